@@ -1,0 +1,145 @@
+#include "engine/app/game_runner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/app/display_dump.h"
+#include "engine/app/script.h"
+#include "engine/app/sdl_window.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/text_measurer.h"
+
+namespace engine {
+
+namespace {
+
+bool readFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+/// Feeds the script to the engine frame by frame and carries out its shots and dumps.
+class ScriptPlayer {
+ public:
+  ScriptPlayer(std::vector<ScriptCommand> cmds, int shotScale) : cmds_(std::move(cmds)), shotScale_(shotScale) {}
+
+  /// Queues the touches due by the coming frame's time.
+  void queueInput(Engine& e, double frameTime) {
+    for (std::size_t i = nextInput_; i < cmds_.size() && cmds_[i].ms <= frameTime + 1e-6; ++i) {
+      if (cmds_[i].kind == ScriptCommand::Kind::Touch && !done_[i]) {
+        e.input.queue(cmds_[i].touch);
+        done_[i] = true;
+      }
+    }
+    while (nextInput_ < cmds_.size() && done_[nextInput_]) ++nextInput_;
+  }
+
+  /// Shots, dumps and quits due by now; returns false when the script says quit.
+  bool runOutputs(Engine& e) {
+    bool goOn = true;
+    for (std::size_t i = 0; i < cmds_.size() && cmds_[i].ms <= e.now() + 1e-6; ++i) {
+      if (done_[i]) continue;
+      const ScriptCommand& c = cmds_[i];
+      if (c.kind == ScriptCommand::Kind::Shot) {
+        saveScreenshot(*e.stage, e.assets, c.file, shotScale_);
+      } else if (c.kind == ScriptCommand::Kind::Dump) {
+        writeDisplayDump(*e.scenes.view(), c.file);
+      } else if (c.kind == ScriptCommand::Kind::Quit) {
+        goOn = false;
+      } else {
+        continue;
+      }
+      done_[i] = true;
+    }
+    return goOn;
+  }
+
+  void prepare() { done_.assign(cmds_.size(), false); }
+  double lastMs() const { return cmds_.empty() ? 0 : cmds_.back().ms; }
+  bool empty() const { return cmds_.empty(); }
+
+ private:
+  std::vector<ScriptCommand> cmds_;
+  std::vector<bool> done_;
+  std::size_t nextInput_ = 0;
+  int shotScale_;
+};
+
+}  // namespace
+
+int runGame(int argc, char** argv, const GameHooks& hooks) {
+  std::string error;
+  auto parsed = parseCommandLine(argc, argv, error);
+  if (!parsed) {
+    std::fprintf(stderr, "pimlet-vossik: %s (see --help)\n", error.c_str());
+    return 2;
+  }
+  RunOptions opt = *parsed;
+  if (opt.help) {
+    std::fputs(usageText(), stdout);
+    return 0;
+  }
+  std::vector<ScriptCommand> commands;
+  if (!opt.scriptFile.empty()) {
+    std::string text;
+    if (!readFile(opt.scriptFile, text)) {
+      std::fprintf(stderr, "pimlet-vossik: cannot read the script \"%s\"\n", opt.scriptFile.c_str());
+      return 2;
+    }
+    auto script = parseScript(text, opt.scriptFile, error);
+    if (!script) {
+      std::fprintf(stderr, "pimlet-vossik: %s\n", error.c_str());
+      return 2;
+    }
+    commands = std::move(*script);
+  }
+  if (opt.dataDir.empty()) opt.dataDir = defaultDataDir();
+  if (opt.assetsDir.empty()) opt.assetsDir = hooks.defaultAssetsDir;
+
+  const int scale = opt.scale.value_or(opt.headless ? 1 : 2);
+  ScriptPlayer player(std::move(commands), opt.scale.value_or(1));
+  player.prepare();
+  std::optional<double> until = opt.untilMs;
+  if (!until && opt.headless) until = player.empty() ? 10000.0 : player.lastMs() + 1000.0;
+
+  installTextMeasurer();
+  EngineConfig config;
+  config.dataDir = opt.dataDir;
+  config.assetsDir = opt.assetsDir;
+  config.headless = opt.headless;
+  Engine engine(config);
+  if (!opt.eventsFile.empty() && !engine.log.open(opt.eventsFile)) {
+    std::fprintf(stderr, "pimlet-vossik: cannot write the event log \"%s\"\n", opt.eventsFile.c_str());
+    return 2;
+  }
+  if (opt.seed) engine.device.setSeedOverride(*opt.seed);
+
+  std::unique_ptr<SdlWindow> window;
+  if (!opt.headless) {
+    window = SdlWindow::open(engine, scale);
+    if (!window) return 1;
+  } else {
+    engine.assets.setContentScale(scale);
+  }
+
+  hooks.startUp(engine, opt);
+  engine.scenes.applyPending();
+  bool running = player.runOutputs(engine);
+
+  while (running && !engine.device.quitRequested()) {
+    if (until && engine.now() + 1e-6 >= *until) break;
+    if (window && !window->pollEvents()) break;
+    player.queueInput(engine, (engine.frame() + 1) * 1000.0 / 30.0);
+    engine.runFrame();
+    if (window) window->present();
+    running = player.runOutputs(engine);
+  }
+  return 0;
+}
+
+}  // namespace engine

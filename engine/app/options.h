@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// The command line of the game binary.
+struct RunOptions {
+  bool headless = false;
+  std::string dataDir;  // "" = the user's data folder for the game
+  std::string assetsDir;
+  std::string scriptFile;
+  std::string eventsFile;
+  std::optional<double> untilMs;
+  std::string startScene;  // "" = the game's first scene
+  std::optional<int> world, level;
+  std::optional<std::int64_t> seed;
+  std::optional<int> scale;
+  bool help = false;
+};
+
+/// Parses argv; on error returns nothing and sets `error` to one line for stderr.
+std::optional<RunOptions> parseCommandLine(int argc, char** argv, std::string& error);
+const char* usageText();
+
+/// The user's data folder for the game ($XDG_DATA_HOME/pimlet-vossik or ~/.local/share/...).
+std::string defaultDataDir();
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+
+/// The physics world measures in metres; the game in content points.
+inline constexpr double kPointsPerMetre = 50.0;
+inline constexpr double kPi = 3.14159265358979323846;
+
+/// A point or a vector in content points (x right, y down), or a velocity in points/s.
+struct Vec2 {
+  double x = 0, y = 0;
+  friend bool operator==(const Vec2&, const Vec2&) = default;
+};
+
+inline float toMetres(double points) { return static_cast<float>(points / kPointsPerMetre); }
+inline double toPoints(float metres) { return static_cast<double>(metres) * kPointsPerMetre; }
+/// Display rotations are degrees clockwise on screen; with the world's y axis pointing
+/// down, a body's angle in radians turns the same way.
+inline float toRadians(double degrees) { return static_cast<float>(degrees * kPi / 180.0); }
+inline double toDegrees(float radians) { return static_cast<double>(radians) * 180.0 / kPi; }
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/render/text_measurer.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/display/shapes.h"
+#include "engine/render/font_library.h"
+
+namespace engine {
+
+bool measureText(const std::string& font, double size, const std::string& text, double& w, double& h) {
+  // SDL_ttf works in whole pixel sizes: measure at the nearest one and scale to the
+  // asked size, so fractional sizes still grow smoothly.
+  if (!(size > 0)) {
+    w = h = 0;
+    return true;
+  }
+  const int whole = std::max(1, static_cast<int>(std::lround(size)));
+  TTF_Font* f = FontLibrary::shared().font(font, whole);
+  if (!f) return false;
+  int pw = 0, ph = 0;
+  if (!text.empty() && TTF_SizeUTF8(f, text.c_str(), &pw, &ph) != 0) return false;
+  if (text.empty()) ph = TTF_FontHeight(f);
+  const double k = size / whole;
+  w = pw * k;
+  h = ph * k;
+  return true;
+}
+
+bool installTextMeasurer() {
+  double w = 0, h = 0;
+  if (!measureText("", 12, "Pimlet", w, h)) {
+    std::fprintf(stderr, "pimlet-vossik: no font to measure text with; text boxes are estimated\n");
+    return false;
+  }
+  setTextMeasurer([](const std::string& font, double size, const std::string& text, double& tw, double& th) {
+    if (!measureText(font, size, text, tw, th)) {
+      tw = 0.5 * size * static_cast<double>(text.size());
+      th = 1.2 * size;
+    }
+  });
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "sound_list.h"
+
+#include "music.h"
+#include "sound_effects.h"
+
+namespace synth {
+
+std::vector<SoundAsset> allSounds() {
+  return {
+      {"blast", makeBlast},
+      {"enter", makeEnter},
+      {"pimlet2", makeYay},
+      {"lose", makeLose},
+      {"bounce", makeBounce},
+      {"pop", makePop},
+      {"click", makeClick},
+      {"rocket", makeRocket},
+      {"fanfare", makeFanfare},
+      {"music", makeMenuMusic, true},
+      {"level1", makeLevel1Music, true},
+  };
+}
+
+}  // namespace synth
