@@ -1,10 +1,18 @@
 #include "shell/mainmenu.h"
+#include "shell/redir1.h"
+#include "shell/redirmenu.h"
+#include "shell/selectlevel.h"
+#include "shell/selectworld.h"
 #include "shell/startup.h"
 
 namespace pv {
 
 void registerScenes(engine::Engine& engine, GameState& game) {
   engine.scenes.add("mainmenu", [&game](engine::Engine& e) { return std::make_unique<MainMenu>(e, game); });
+  engine.scenes.add("selectworld", [&game](engine::Engine& e) { return std::make_unique<WorldChooser>(e, game); });
+  engine.scenes.add("selectlevel", [&game](engine::Engine& e) { return std::make_unique<LevelGrid>(e, game); });
+  engine.scenes.add("redir1", [&game](engine::Engine& e) { return std::make_unique<LevelRedirect>(e, game); });
+  engine.scenes.add("redirmenu", [&game](engine::Engine& e) { return std::make_unique<MenuRedirect>(e, game); });
 }
 
 }  // namespace pv

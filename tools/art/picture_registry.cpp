@@ -7,6 +7,13 @@ PictureList allPictures() {
   addMenuPictures(list);
   addOptionsPictures(list);
   addAboutPictures(list);
+  addLevelPictures(list);
+  addLevelSpritePictures(list);
+  addHintPictures(list);
+  addLevelChromePictures(list);
+  addEndScreenPictures(list);
+  addChooserPictures(list);
+  addGridPictures(list);
   return list;
 }
 

@@ -1,0 +1,20 @@
+#include "shell/redir1.h"
+
+#include "engine/app/engine.h"
+#include "shell/clock_seed.h"
+#include "shell/slot_routes.h"
+
+namespace pv {
+
+LevelRedirect::LevelRedirect(engine::Engine& engine, GameState& game) : Scene(engine), game_(game) {
+  game_.unloadMe = [] {};
+  seedRandomFromClock(engine);
+  after(kWaitMs, [this] { RouteLevel(); });
+}
+
+void LevelRedirect::RouteLevel() {
+  cancelAll();
+  gotoScene(levelSceneFor(game_.myWorld, game_.myLevel));
+}
+
+}  // namespace pv
