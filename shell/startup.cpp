@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "engine/display/factory.h"
+#include "shell/clock_seed.h"
 #include "shell/scores.h"
 
 namespace pv {
@@ -54,9 +55,7 @@ void startUp(engine::Engine& engine, GameState& game, const engine::RunOptions& 
   auto startGroup = engine::newGroup(engine.stage.get());
   engine.device.enableMultitouch();
 
-  const std::int64_t seed =
-      engine.device.hasSeedOverride() ? engine.device.seedOverride() : engine.device.clockSeconds(engine.now());
-  engine.random.seed(static_cast<std::uint64_t>(seed));
+  seedRandomFromClock(engine);
 
   game.myWorld = 1;
   game.myLevel = 1;
