@@ -23,10 +23,18 @@ class TriangleBatch {
   void flush();
 
  private:
+  /// Cuts every triangle to the output rectangle and into pieces of at most a couple of
+  /// hundred pixels. SDL's software rasterizer (2.26) crashes on textured triangles that
+  /// stick out of its surface on several sides (a turned backdrop does), and draws nothing
+  /// for very large ones; clipping also spares it the pixels nobody sees.
+  void clipToOutput();
+
   SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<SDL_Vertex> clippedVertices_;
+  std::vector<int> clippedIndices_;
 };
 
 }  // namespace engine

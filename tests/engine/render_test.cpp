@@ -265,6 +265,26 @@ TEST_F(RenderTest, ImageIsDrawnFromItsPictureTurnedWithTheObject) {
   }
 }
 
+TEST_F(RenderTest, PicturesReachingPastEverySideOfTheScreenAreClippedNotCrashed) {
+  // The game's scenery picture turned a little, reaching past all four edges, once crashed
+  // SDL's software rasterizer. It must draw: its transparent sky lets the black through at
+  // the top, its hills cover the bottom corners.
+  engine::Assets game{PV_TEST_ASSETS};
+  game.setContentScale(2);
+  auto scenery = engine::newImage(game, stage.get(), "IMAGES/bgnew.png", 490, 450);
+  scenery->setPosition(240, 95);
+  scenery->setRotation(-3);
+  auto far = engine::newImage(game, stage.get(), "IMAGES/bgnew.png", 490, 450);
+  far->setPosition(240, 30000);
+  far->setRotation(45);
+  for (int scale : {1, 2}) {
+    const Shot shot = shoot(*stage, scale);
+    EXPECT_TRUE(near(shot.at(240, 5), kBlack)) << scale;
+    EXPECT_FALSE(near(shot.at(20, 290), kBlack)) << scale;
+    EXPECT_FALSE(near(shot.at(460, 280), kBlack)) << scale;
+  }
+}
+
 // Which colour each frame of a 2 x 2 sheet of 10 x 10 point frames is painted in.
 const Rgb kFrameColours[4] = {kRed, kGreen, kBlue, kYellow};
 
