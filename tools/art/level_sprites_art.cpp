@@ -4,7 +4,6 @@
 // The level shows every sheet at half size, so each frame is drawn in half-size units
 // (a 80 x 140 frame as 40 x 70) and keeps the one outline weight on screen.
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 

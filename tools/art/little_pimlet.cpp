@@ -4,7 +4,8 @@ namespace art {
 
 void drawLittlePimlet(cairo_t* cr, double cx, double cy, double r, const PimletLook& look, bool silhouette) {
   if (silhouette) {
-    // The pimlet at half weight, stroked wide behind itself: only the outer edge shows.
+    // The pimlet at half weight, laid over eight navy copies of its shape nudged outward:
+    // only their outer edge shows.
     cairo_push_group(cr);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
