@@ -54,6 +54,36 @@ void LaunchToFirstMenuFrame(benchmark::State& state) {
 }
 BENCHMARK(LaunchToFirstMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+/// One frame of the title screen in play (clouds drifting, buttons dropping, the pimlet
+/// peeking): the update alone, and the update with drawing at 960 x 640 in software.
+void MenuFrame(benchmark::State& state) {
+  const bool draw = state.range(0) != 0;
+  engine::installTextMeasurer();
+  const std::string dir = (std::filesystem::temp_directory_path() / ("pv-bench-menu-" + std::to_string(getpid()))).string();
+  std::filesystem::remove_all(dir);
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(canvas);
+  {
+    pv::GameState game;
+    engine::EngineConfig config;
+    config.dataDir = dir;
+    config.assetsDir = PV_TEST_ASSETS;
+    engine::Engine e(config);
+    e.assets.setContentScale(2);
+    pv::startUp(e, game, engine::RunOptions{});
+    e.scenes.applyPending();
+    engine::Renderer renderer(sdl, e.assets);
+    for (auto _ : state) {
+      e.runFrame();
+      if (draw) renderer.draw(*e.stage, 960, 640);
+    }
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(canvas);
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(MenuFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -20,6 +20,19 @@ SDL_Color fade(Color c, double alpha) {
 
 void fillBox(TriangleBatch& batch, const Affine& m, const Box& box, SDL_Color color, SDL_Texture* texture, float u0,
              float v0, float u1, float v1) {
+  // Most pictures stand upright: a plain copy of a rectangle is far cheaper than two
+  // textured triangles, above all in the software renderer of screenshots.
+  if (texture && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                       static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+    const double x0 = m.a * box.l + m.tx, y0 = m.d * box.t + m.ty;
+    const SDL_FRect dst{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(m.a * (box.r - box.l)),
+                        static_cast<float>(m.d * (box.b - box.t))};
+    batch.copy(texture, src, dst, color);
+    return;
+  }
   batch.use(texture);
   const int a = addPoint(batch, m, box.l, box.t, color, u0, v0);
   const int b = addPoint(batch, m, box.r, box.t, color, u1, v0);

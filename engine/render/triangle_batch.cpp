@@ -17,6 +17,16 @@ int TriangleBatch::vertex(float x, float y, SDL_Color color, float u, float v) {
   return static_cast<int>(vertices_.size()) - 1;
 }
 
+void TriangleBatch::copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color) {
+  flush();
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_RenderCopyF(renderer_, texture, &src, &dst);
+  // Triangles carry their own colours: leave the texture untinted for them.
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+}
+
 void TriangleBatch::triangle(int a, int b, int c) {
   indices_.push_back(a);
   indices_.push_back(b);

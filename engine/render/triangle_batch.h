@@ -19,6 +19,9 @@ class TriangleBatch {
   /// Adds a vertex to the current run and returns its index for triangle().
   int vertex(float x, float y, SDL_Color color, float u = 0, float v = 0);
   void triangle(int a, int b, int c);
+  /// Draws part of a texture into an upright rectangle at once, after what was collected,
+  /// tinted by `color` (its alpha fades it).
+  void copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color);
   /// Draws what was collected.
   void flush();
 
