@@ -1,3 +1,4 @@
+#include "levels/game1.h"
 #include "shell/mainmenu.h"
 #include "shell/redir1.h"
 #include "shell/redirmenu.h"
@@ -13,6 +14,7 @@ void registerScenes(engine::Engine& engine, GameState& game) {
   engine.scenes.add("selectlevel", [&game](engine::Engine& e) { return std::make_unique<LevelGrid>(e, game); });
   engine.scenes.add("redir1", [&game](engine::Engine& e) { return std::make_unique<LevelRedirect>(e, game); });
   engine.scenes.add("redirmenu", [&game](engine::Engine& e) { return std::make_unique<MenuRedirect>(e, game); });
+  engine.scenes.add("game1", [&game](engine::Engine& e) { return std::make_unique<levels::Game1>(e, game); });
 }
 
 }  // namespace pv

@@ -1,0 +1,270 @@
+#include "levels/game1.h"
+
+#include <iostream>
+
+#include "engine/app/engine.h"
+#include "engine/display/factory.h"
+#include "levels/layout_shelf.h"
+#include "shell/clock_seed.h"
+#include "shell/scores.h"
+
+namespace pv::levels {
+
+using engine::Easing;
+using engine::TweenTo;
+
+Game1::Game1(engine::Engine& engine, GameState& game) : Game1(engine, game, LevelLayout{}) {}
+
+Game1::Game1(engine::Engine& engine, GameState& game, LevelLayout layout)
+    : Scene(engine), game_(game), box_(engine.store.box(scores::kBox)), clock_(engine, owner()) {
+  // A default-made layout has no vossiks: it stands for "the slot's own layout".
+  build(layout.vossiks.empty() ? std::nullopt : std::optional<LevelLayout>(std::move(layout)));
+}
+
+Game1::~Game1() = default;
+
+void Game1::build(std::optional<LevelLayout> given) {
+  slot_ = game_.myLevel;
+  // The scene group exists; the WorldLayer joins it once the layout has run.
+  world_ = std::make_shared<engine::Group>();
+  // The player's options and the slot's best score.
+  readStoredState();
+  // The level music.
+  chrome_ = world1VossikChrome(1);
+  music_ = engine().audio.loadStream(chrome_.levelMusicFile);
+  startMusic();
+  // The state starts at the members' initial values; the particle emitter wants the
+  // random generator seeded from the clock.
+  pv::seedRandomFromClock(engine());
+  lastFrameTime_ = now();
+  // A fresh physics world with the level's gravity, 250 points/s^2 down.
+  engine().physics.stop();
+  engine().physics.start();
+  engine().physics.setGravity(0, 5);
+  // Backdrop, sprite sheets, and the pools of ten vossiks with their companions.
+  buildBackdrop();
+  buildSheets();
+  buildPools();
+  // The layout of the slot builds the level's objects.
+  std::string error;
+  std::optional<LevelLayout> layout = std::move(given);
+  if (!layout) layout = world1Layouts().layoutFor(slot_, error);
+  if (!layout) {
+    std::cerr << "game1: " << error << "; playing the practice level instead\n";
+    layout = practiceLayout();
+  }
+  applyLayout(*layout);
+  chrome_ = world1VossikChrome(LevelScale_);
+  // Companions, start positions, the ceiling, the night and the camera.
+  afterLayout();
+  placeCamera();
+  // Score bar, popups, the fire button, the timers of the opening.
+  buildPlayObjects();
+  for (auto& v : vossiks_) v.marker->toFront();
+  if (LevelScale_ != 1) after(100, [this] { ShrinkLevel(); });
+  buildLogHandles();
+  frameHandler_ = onFrame([this](double t) { LevelFrame(t); });
+  buildChrome();
+  unloadMe();
+}
+
+void Game1::readStoredState() {
+  options_.sound = box_.getBool(scores::kSoundOn, true);
+  options_.vibe = box_.getBool(scores::kVibeOn, true);
+  options_.guide = box_.getBool(scores::kHelperOn, false);
+  options_.handed = box_.getBool(scores::kHanded, true);
+  storedBest_ = box_.getInt(scores::bestKey(1, slot_), 0);
+}
+
+void Game1::startMusic() {
+  if (!options_.sound) return;
+  engine().audio.setVolume(3, chrome_.levelMusicVolume);
+  engine().audio.play(music_, 3, -1, 300);
+}
+
+void Game1::buildBackdrop() {
+  engine::Group* g = group().get();
+  background_ = newImage(g, "IMAGES/bg.jpg", 480, 320);
+  background_->setPosition(240, 160);
+  nightShade_ = engine::newRect(g, 240, 160, 480, 320);
+  nightShade_->fill = {0, 0, 0, 255};
+  nightShade_->setAlpha(0);
+  // The stars are drawn at their own size, corner to corner with the screen's top left.
+  const std::string starsFile = engine().assets.resolveImage("IMAGES/stars.png");
+  int sw = 480, sh = 320;
+  if (!starsFile.empty()) engine::pictureSize(starsFile, sw, sh);
+  if (engine().assets.contentScale() >= 1.5 && starsFile.find("@2") != std::string::npos) sw /= 2, sh /= 2;
+  nightStars_ = newImage(g, "IMAGES/stars.png", sw, sh);
+  nightStars_->setPosition(sw / 2.0, sh / 2.0);
+  nightStars_->setAlpha(0);
+  cloud1_ = newImage(g, "IMAGES/clouds.png", 480, 320);
+  cloud1_->setPosition(240, 160);
+  cloud1_->setAlpha(0.8);
+  cloud2_ = newImage(g, "IMAGES/clouds.png", 480, 320);
+  cloud2_->setPosition(720, 160);
+  cloud2_->setAlpha(0.8);
+  scenery_ = newImage(g, "IMAGES/bgnew.png", 490, 450);
+  scenery_->setPosition(240, 100);
+}
+
+void Game1::buildSheets() {
+  vossikSheet_ = newSpriteSheet("IMAGES/vossik.png", 80, 140);
+  targetSheet_ = newSpriteSheet("IMAGES/target1.png", 80, 140);
+  aimerSheet_ = newSpriteSheet("IMAGES/aimer.png", 10, 400);
+  blastSheet_ = newSpriteSheet("IMAGES/explosion.png", 80, 140);
+}
+
+void Game1::buildPools() {
+  for (int i = 0; i < kVossiks; ++i) {
+    Vossik& v = vossiks_[i];
+    v.index = i + 1;
+    v.marker = engine::newSprite(world_.get(), targetSheet_, {{"run", 1, 4, 700, 0}});
+    v.marker->setScale(0.5, 0.5);
+    v.marker->prepare("run");
+    v.marker->play();
+    v.aimer = engine::newSprite(world_.get(), aimerSheet_, {{"Run", 1, 10, 10, 0}});
+    v.aimer->setScale(0.5, 0.5);
+    v.aimer->setReferencePoint(engine::ReferencePoint::bottomCenter());
+    v.aimer->prepare("Run");
+    v.aimer->play();
+  }
+  for (int i = 0; i < kVossiks; ++i) {
+    Vossik& v = vossiks_[i];
+    v.sprite = engine::newSprite(world_.get(), vossikSheet_,
+                                 {{"empty", 1, 1, 300, 0}, {"pimlet", 2, 9, 1762, 0}, {"raise", 11, 10, 200, 1}});
+    v.sprite->setScale(0.5, 0.5);
+    v.sprite->myName = "Vossik" + std::to_string(v.index);
+    v.sprite->prepare("empty");
+    v.sprite->play();
+    engine::BodyDef def;
+    def.type = engine::BodyType::Kinematic;
+    def.isSensor = true;
+    def.sleepingAllowed = false;
+    engine::FixtureDef f = engine::FixtureDef::polygon(shapes_.CatchShape);
+    f.density = 1;
+    f.isSensor = true;
+    def.fixtures.push_back(f);
+    v.body = engine().physics.addBody(v.sprite, def);
+  }
+}
+
+void Game1::afterLayout() {
+  // companions on their vossiks, start positions recorded
+  for (Vossik& v : vossiks_) {
+    for (auto* c : {v.marker.get(), v.aimer.get()}) {
+      c->setPosition(v.x(), v.y());
+      c->setRotation(v.rotation());
+      c->setAlpha(0);
+    }
+    v.origX = v.x();
+    v.origY = v.y();
+  }
+  if (options_.guide) vossiks_[0].aimer->setAlpha(1);
+  vossiks_[1].marker->setAlpha(1);
+  buildCeilingBar();
+  if (nightMode_) {
+    nightShade_->setAlpha(0.5);
+    nightStars_->setAlpha(1);
+    cloud1_->setAlpha(0);
+    cloud2_->setAlpha(0);
+  }
+  group()->insert(world_);
+  if (LevelScale_ != 1) launchForce_ = 65;
+  if (bananaBody_) bananaBody_->setSensor(true);
+  vossiks_[0].sprite->prepare("empty");
+  vossiks_[0].sprite->play();
+}
+
+void Game1::placeCamera() {
+  // Vossik 1 ends at screen x 240 either way: a 0.7 level's shrink moves it 20 right.
+  world_->setX((LevelScale_ == 1 ? 240 : 220) - vossiks_[0].x());
+  world_->setY(0);
+}
+
+void Game1::buildPlayObjects() {
+  engine::Group* g = group().get();
+  hud_ = std::make_unique<LevelHud>(engine().assets, g, chrome_, slot_);
+  for (int i = 0; i < 6; ++i) {
+    popups_[i] = newImage(g, "IMAGES/score" + std::to_string(i + 1) + ".png", 100, 50);
+    popups_[i]->setAlpha(0);
+  }
+  fireSheet_ = newSpriteSheet("IMAGES/fire.png", 160, 160);
+  fireButton_ = engine::newSprite(g, fireSheet_, {{"Fire", 1, 1, 300, 1}, {"NoFire", 2, 1, 500, 1}});
+  fireButton_->setScale(0.5, 0.5);
+  fireButton_->setPosition(options_.handed ? 420 : 60, 260);
+  fireButton_->prepare("NoFire");
+  fireButton_->play();
+  slideDistance_ = LevelScale_ == 1 ? 200 : 150;
+  nextSlideRight_ = true;
+  nextSlideDown_ = true;
+  slideTime_ = 3 * SwingPeriod_;
+  AimTimer_ = every(SwingPeriod_, 50000, [this](int) { RotateVossik(); });
+  smilePimlet_ = newImage(g, chrome_.smileImage, 150, 150);
+  smilePimlet_->setScale(chrome_.smileStartScale, chrome_.smileStartScale);
+  smilePimlet_->setPosition(chrome_.smilePark.x, chrome_.smilePark.y);
+  contactHandler_ =
+      engine().physics.addCollisionListener([this](const engine::CollisionEvent& e) { LevelContactHandler(e); }, owner());
+  PlayButTimer_ = after(1500, [this] { PlayBut(); });
+  StartTimer_ = after(1000, [this] { RaisePimlet(); });
+}
+
+void Game1::buildChrome() {
+  engine::Group* g = group().get();
+  exits_ = std::make_unique<LevelExits>([this] { cleanStage(); }, [this](const std::string& s) { gotoScene(s); },
+                                        game_.myLevel);
+  PauseHooks hooks;
+  hooks.goMenu = [this] { exits_->PauseGoMenu(); };
+  hooks.retry = [this] { exits_->PauseRetry(); };
+  hooks.showGuide = [this](bool on) { vossiks_[currentVossik_ - 1].aimer->setAlpha(on ? 1 : 0); };
+  hooks.worldLayer = world_;
+  hooks.fireButton = fireButton_;
+  pause_ = std::make_unique<PauseOverlay>(clock_, g, options_, box_, chrome_, music_, hooks);
+  hud_->pauseButton()->addTapListener([this](const engine::TapEvent&) {
+    // Under an end screen's curtain the overlay no longer opens; the retry still answers.
+    const bool ended = (loss_ && loss_->shown()) || (win_ && win_->shown());
+    if (!ended || pause_->paused()) pause_->TogglePause();
+    return true;
+  });
+  hud_->retryButton()->addTapListener([this](const engine::TapEvent&) {
+    exits_->PauseRetry();
+    return true;
+  });
+
+  fireworks_ = std::make_unique<FireworksShow>(clock_, engine().random, g);
+  EndScreenHooks end;
+  end.goMenu = [this] { exits_->GoMenu(); };
+  end.goRetry = [this] { exits_->GoRetry(); };
+  end.goNext = [this] { exits_->GoNext(); };
+  end.endCollisions = [this] { endCollisions(); };
+  const EndScreenSounds sounds{game_.sounds.losesound, game_.sounds.chime, game_.sounds.fanfaresound};
+  loss_ = std::make_unique<LossPanel>(clock_, g, chrome_, options_, sounds, end);
+  win_ = std::make_unique<WinPanel>(clock_, g, chrome_, options_, box_, sounds, end, smilePimlet_, *fireworks_);
+}
+
+void Game1::unloadMe() { game_.unloadMe = [] {}; }
+
+void Game1::endCollisions() { engine().physics.removeCollisionListener(contactHandler_); }
+
+bool Game1::collisionsHandled() const {
+  return const_cast<Game1*>(this)->engine().physics.hasCollisionListener(contactHandler_);
+}
+
+bool Game1::fireArmed() const { return fireArmed_; }
+
+std::shared_ptr<engine::Sprite> Game1::shotBlast(int k) const {
+  const auto it = blasts_.find(k);
+  return it == blasts_.end() ? nullptr : it->second;
+}
+
+void Game1::cleanStage() {
+  engine().audio.stop(-1);
+  // Every timer, tween and handler of the scene is registered under its owner id.
+  cancelAll();
+  if (loss_) loss_->detachTaps();
+  if (win_) win_->detachTaps();
+  if (pause_) pause_->detachTaps();
+  engine().physics.stop();
+  pimletBody_ = nullptr;
+}
+
+}  // namespace pv::levels

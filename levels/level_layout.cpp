@@ -1,0 +1,332 @@
+#include "levels/level_layout.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "levels/shapes/shape_set.h"
+
+namespace pv::levels {
+
+using nlohmann::json;
+
+bool LevelLayout::takesSmallForm(const std::string& shape) const {
+  return std::find(smallForms.begin(), smallForms.end(), shape) != smallForms.end();
+}
+
+bool isWorld1VossikKind(int t) { return t == 0 || t == 1 || t == 2 || t == 3 || t == 4 || t == 9 || t == 10; }
+
+namespace {
+
+/// Reads the fields of one JSON object and remembers the first fault, with its path.
+class Reader {
+ public:
+  Reader(const std::string& source, std::string& error) : source_(source), error_(error) {}
+
+  bool ok() const { return ok_; }
+  bool fault(const std::string& field, const std::string& what) {
+    if (ok_) error_ = source_ + ": " + field + ": " + what;
+    ok_ = false;
+    return false;
+  }
+
+  void number(const json& o, const std::string& at, const char* key, double& out, bool required) {
+    if (!ok_) return;
+    if (!o.contains(key)) {
+      if (required) fault(at + key, "missing");
+      return;
+    }
+    if (!o[key].is_number()) {
+      fault(at + key, "is not a number");
+      return;
+    }
+    out = o[key].get<double>();
+  }
+  void whole(const json& o, const std::string& at, const char* key, int& out, bool required) {
+    if (!ok_) return;
+    double v = out;
+    number(o, at, key, v, required);
+    if (!ok_ || !o.contains(key)) return;
+    if (v != static_cast<double>(static_cast<int>(v))) {
+      fault(at + key, "is not a whole number");
+      return;
+    }
+    out = static_cast<int>(v);
+  }
+  void boolean(const json& o, const std::string& at, const char* key, bool& out) {
+    if (!ok_ || !o.contains(key)) return;
+    if (!o[key].is_boolean()) {
+      fault(at + key, "is not true or false");
+      return;
+    }
+    out = o[key].get<bool>();
+  }
+  void text(const json& o, const std::string& at, const char* key, std::string& out) {
+    if (!ok_ || !o.contains(key)) return;
+    if (!o[key].is_string()) {
+      fault(at + key, "is not a text");
+      return;
+    }
+    out = o[key].get<std::string>();
+  }
+  bool object(const json& o, const std::string& at) {
+    if (!ok_) return false;
+    if (!o.is_object()) return fault(at, "is not an object");
+    return true;
+  }
+  /// Every key of o must be one of `known`: a misspelt field is a fault, not a silent default.
+  void onlyKeys(const json& o, const std::string& at, std::initializer_list<const char*> known) {
+    if (!ok_) return;
+    for (const auto& [k, v] : o.items()) {
+      bool found = false;
+      for (const char* key : known) found = found || k == key;
+      if (!found) {
+        fault(at + k, "is not a field of this record");
+        return;
+      }
+    }
+  }
+
+ private:
+  std::string source_;
+  std::string& error_;
+  bool ok_ = true;
+};
+
+const char* const kMovements[] = {"", "Left", "Right", "Up", "Down", "Rotate", "SlideSide", "SlideUp", "Spin"};
+const char* const kShapeNames[] = {"BananaShape", "ShortLogShape", "LongLogShape"};
+
+void readVossik(Reader& r, const json& o, const std::string& at, VossikRecord& v) {
+  if (!r.object(o, at)) return;
+  r.onlyKeys(o, at + ".",
+             {"x", "y", "rotation", "rotateTo", "vossikType", "myTimer", "left", "Velocity", "myMoveMentInt"});
+  const std::string p = at + ".";
+  r.number(o, p, "x", v.x, true);
+  r.number(o, p, "y", v.y, true);
+  r.number(o, p, "rotation", v.rotation, true);
+  r.number(o, p, "rotateTo", v.rotateTo, true);
+  r.whole(o, p, "vossikType", v.vossikType, true);
+  r.whole(o, p, "myTimer", v.myTimer, false);
+  if (r.ok() && o.contains("left")) {
+    bool left = false;
+    r.boolean(o, p, "left", left);
+    v.left = left;
+  }
+  r.number(o, p, "Velocity", v.Velocity, false);
+  r.whole(o, p, "myMoveMentInt", v.myMoveMentInt, false);
+  if (!r.ok()) return;
+  if (!isWorld1VossikKind(v.vossikType))
+    r.fault(p + "vossikType", std::to_string(v.vossikType) + " is not a vossik kind (0, 1, 2, 3, 4, 9 or 10)");
+  else if (v.myTimer < 0 || v.myTimer > 19)
+    r.fault(p + "myTimer", "must be 0 to 19");
+  else if (v.vossikType == 4 && !v.left)
+    r.fault(p + "left", "a drifting vossik must say which way it moves first");
+  else if (v.vossikType == 4 && v.Velocity <= 0)
+    r.fault(p + "Velocity", "a drifting vossik needs a speed above 0");
+}
+
+void readLog(Reader& r, const json& o, const std::string& at, LogRecord& log, const ShapeModule* shapes) {
+  if (!r.object(o, at)) return;
+  r.onlyKeys(o, at + ".",
+             {"picture", "width", "height", "x", "y", "rotation", "myName", "myType", "myMoveMent", "Velocity",
+              "myMoveMentInt", "bodyType", "angularVelocity", "density", "friction", "bounce", "shape"});
+  const std::string p = at + ".";
+  r.number(o, p, "x", log.x, true);
+  r.number(o, p, "y", log.y, true);
+  r.number(o, p, "rotation", log.rotation, false);
+  r.text(o, p, "myName", log.myName);
+  r.text(o, p, "myType", log.myType);
+  r.text(o, p, "myMoveMent", log.myMoveMent);
+  r.number(o, p, "Velocity", log.Velocity, false);
+  r.whole(o, p, "myMoveMentInt", log.myMoveMentInt, false);
+  r.number(o, p, "angularVelocity", log.angularVelocity, false);
+  r.number(o, p, "density", log.density, false);
+  r.number(o, p, "friction", log.friction, false);
+  r.number(o, p, "bounce", log.bounce, false);
+  std::string bodyType = "static", shape = "ShortLogShape";
+  r.text(o, p, "bodyType", bodyType);
+  r.text(o, p, "shape", shape);
+  if (!r.ok()) return;
+
+  const bool mover = log.myMoveMent == "Left" || log.myMoveMent == "Right" || log.myMoveMent == "Up" ||
+                     log.myMoveMent == "Down";
+  if (std::none_of(std::begin(kMovements), std::end(kMovements), [&](const char* m) { return log.myMoveMent == m; })) {
+    r.fault(p + "myMoveMent", "\"" + log.myMoveMent + "\" is not a movement word");
+    return;
+  }
+  if (bodyType != "static" && bodyType != "kinematic") {
+    r.fault(p + "bodyType", "must be \"static\" or \"kinematic\"");
+    return;
+  }
+  log.kinematic = bodyType == "kinematic";
+  if (mover && !log.kinematic) {
+    r.fault(p + "bodyType", "a moving log must be kinematic");
+    return;
+  }
+  if (mover && log.Velocity <= 0) {
+    r.fault(p + "Velocity", "a moving log needs a speed above 0");
+    return;
+  }
+  if (log.angularVelocity != 0 && !log.kinematic) {
+    r.fault(p + "angularVelocity", "only a kinematic log spins");
+    return;
+  }
+  if (log.density <= 0) {
+    r.fault(p + "density", "must be above 0");
+    return;
+  }
+
+  if (shape == "ShortLogShape") {
+    log.shape = LogShapeKind::ShortLog;
+  } else if (shape == "LongLogShape") {
+    log.shape = LogShapeKind::LongLog;
+  } else if (shape == "picture") {
+    log.shape = LogShapeKind::Picture;
+  } else if (shapes && shapes->sets.count(shape)) {
+    log.shape = LogShapeKind::ShapeSet;
+    log.shapeSetName = shape;
+  } else {
+    r.fault(p + "shape", "\"" + shape + "\" is neither ShortLogShape, LongLogShape, picture nor a set of the level's ShapeSet");
+    return;
+  }
+
+  // The picture follows from the log's use unless the layout names one.
+  if (log.shape == LogShapeKind::LongLog) {
+    log.picture = "IMAGES/loglong.png";
+    log.width = 16;
+    log.height = 175;
+  } else if (log.myMoveMent == "Rotate") {
+    log.picture = "IMAGES/log2.png";
+  } else if (log.myMoveMent == "SlideSide" || log.myMoveMent == "SlideUp") {
+    log.picture = "IMAGES/log3.png";
+  } else {
+    log.picture = "IMAGES/log.png";
+  }
+  r.text(o, p, "picture", log.picture);
+  r.number(o, p, "width", log.width, log.shape == LogShapeKind::ShapeSet);
+  r.number(o, p, "height", log.height, log.shape == LogShapeKind::ShapeSet);
+  if (r.ok() && (log.width <= 0 || log.height <= 0)) r.fault(p + "width", "the picture's size must be above 0");
+}
+
+}  // namespace
+
+std::optional<LevelLayout> parseLevelLayout(const std::string& text, const std::string& source, std::string& error) {
+  json doc;
+  try {
+    doc = json::parse(text);
+  } catch (const json::parse_error& e) {
+    error = source + ": not JSON: " + e.what();
+    return std::nullopt;
+  }
+  Reader r(source, error);
+  LevelLayout L;
+  if (!r.object(doc, "(top)")) return std::nullopt;
+  r.onlyKeys(doc, "", {"LevelScale", "SwingPeriod", "nightMode", "smallForms", "ShapeSet", "vossiks", "logs",
+                       "balloons", "HintImage", "banana", "note"});
+  r.number(doc, "", "LevelScale", L.LevelScale, false);
+  r.number(doc, "", "SwingPeriod", L.SwingPeriod, false);
+  r.boolean(doc, "", "nightMode", L.nightMode);
+  r.text(doc, "", "ShapeSet", L.ShapeSet);
+  if (!r.ok()) return std::nullopt;
+  if (L.LevelScale != 1 && L.LevelScale != 0.7) r.fault("LevelScale", "must be 1 or 0.7");
+  if (r.ok() && (L.SwingPeriod < 250 || L.SwingPeriod > 500)) r.fault("SwingPeriod", "must be 250 to 500 ms");
+
+  if (r.ok() && doc.contains("smallForms")) {
+    if (!doc["smallForms"].is_array()) {
+      r.fault("smallForms", "is not a list");
+    } else {
+      for (std::size_t i = 0; i < doc["smallForms"].size() && r.ok(); ++i) {
+        const json& s = doc["smallForms"][i];
+        const std::string at = "smallForms[" + std::to_string(i) + "]";
+        if (!s.is_string() ||
+            std::none_of(std::begin(kShapeNames), std::end(kShapeNames), [&](const char* n) { return s == n; }))
+          r.fault(at, "must be BananaShape, ShortLogShape or LongLogShape");
+        else
+          L.smallForms.push_back(s.get<std::string>());
+      }
+    }
+  } else if (L.LevelScale != 1) {
+    L.smallForms = {"BananaShape", "ShortLogShape"};
+  }
+  if (r.ok() && L.LevelScale == 1 && !L.smallForms.empty()) r.fault("smallForms", "only a 0.7 level takes the 0.7 forms");
+
+  const ShapeModule* shapes = nullptr;
+  if (r.ok() && !L.ShapeSet.empty()) {
+    shapes = shapeModule(L.ShapeSet);
+    if (!shapes) r.fault("ShapeSet", "no readable shape-data module \"" + L.ShapeSet + "\"");
+  }
+
+  if (r.ok()) {
+    if (!doc.contains("vossiks") || !doc["vossiks"].is_array())
+      r.fault("vossiks", "missing or not a list");
+    else if (doc["vossiks"].size() != 10)
+      r.fault("vossiks", "a level has exactly ten vossiks, this one " + std::to_string(doc["vossiks"].size()));
+  }
+  for (std::size_t i = 0; r.ok() && i < 10; ++i) {
+    VossikRecord v;
+    readVossik(r, doc["vossiks"][i], "vossiks[" + std::to_string(i) + "]", v);
+    L.vossiks.push_back(v);
+  }
+
+  if (r.ok() && doc.contains("logs")) {
+    if (!doc["logs"].is_array()) r.fault("logs", "is not a list");
+    for (std::size_t i = 0; r.ok() && i < doc["logs"].size(); ++i) {
+      LogRecord log;
+      readLog(r, doc["logs"][i], "logs[" + std::to_string(i) + "]", log, shapes);
+      L.logs.push_back(log);
+    }
+  }
+  if (r.ok() && doc.contains("balloons")) {
+    if (!doc["balloons"].is_array()) r.fault("balloons", "is not a list");
+    else if (doc["balloons"].size() > 4) r.fault("balloons", "a level has at most four balloons");
+    for (std::size_t i = 0; r.ok() && i < doc["balloons"].size(); ++i) {
+      const std::string at = "balloons[" + std::to_string(i) + "]";
+      const json& o = doc["balloons"][i];
+      BalloonRecord b;
+      if (r.object(o, at)) {
+        r.onlyKeys(o, at + ".", {"x", "y"});
+        r.number(o, at + ".", "x", b.x, true);
+        r.number(o, at + ".", "y", b.y, true);
+      }
+      L.balloons.push_back(b);
+    }
+  }
+  if (r.ok() && doc.contains("HintImage")) {
+    const json& o = doc["HintImage"];
+    HintImageRecord h;
+    if (r.object(o, "HintImage")) {
+      r.onlyKeys(o, "HintImage.", {"picture", "x", "y"});
+      r.number(o, "HintImage.", "x", h.x, true);
+      r.number(o, "HintImage.", "y", h.y, true);
+      r.text(o, "HintImage.", "picture", h.picture);
+      if (r.ok() && h.picture.empty()) r.fault("HintImage.picture", "missing");
+    }
+    L.HintImage = h;
+  }
+  if (r.ok()) {
+    if (!doc.contains("banana")) {
+      r.fault("banana", "missing: every level has one banana");
+    } else if (r.object(doc["banana"], "banana")) {
+      r.onlyKeys(doc["banana"], "banana.", {"x", "y"});
+      r.number(doc["banana"], "banana.", "x", L.banana.x, true);
+      r.number(doc["banana"], "banana.", "y", L.banana.y, true);
+    }
+  }
+  if (!r.ok()) return std::nullopt;
+  return L;
+}
+
+std::optional<LevelLayout> loadLevelLayout(const std::string& path, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = path + ": cannot be read";
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return parseLevelLayout(text.str(), path, error);
+}
+
+}  // namespace pv::levels
