@@ -1,4 +1,5 @@
 #include "engine/physics/body.h"
+#include "engine/physics/fixture_builder.h"
 
 #include <box2d/box2d.h>
 
@@ -9,15 +10,6 @@
 
 namespace engine {
 namespace {
-
-b2BodyType toBox2d(BodyType t) {
-  switch (t) {
-    case BodyType::Static: return b2_staticBody;
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Dynamic: return b2_dynamicBody;
-  }
-  return b2_dynamicBody;
-}
 
 b2Vec2 metres(double x, double y) { return b2Vec2(toMetres(x), toMetres(y)); }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <box2d/b2_body.h>
+
 #include <string>
 
 #include "engine/physics/body_def.h"
-
-class b2Body;
 
 namespace engine {
 
@@ -14,5 +14,15 @@ namespace engine {
 /// area) is reported on stderr, naming `who`, and left out; a concave polygon is reported
 /// and replaced by its hull. Returns how many fixtures were added.
 int buildFixtures(b2Body& body, const BodyDef& def, const std::string& who);
+
+/// Box2D's name for a body type.
+inline b2BodyType toBox2d(BodyType t) {
+  switch (t) {
+    case BodyType::Static: return b2_staticBody;
+    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Dynamic: return b2_dynamicBody;
+  }
+  return b2_dynamicBody;
+}
 
 }  // namespace engine

@@ -14,15 +14,6 @@ namespace {
 
 b2Vec2 toVec(Vec2 v) { return b2Vec2(static_cast<float>(v.x), static_cast<float>(v.y)); }
 
-b2BodyType toBox2d(BodyType t) {
-  switch (t) {
-    case BodyType::Static: return b2_staticBody;
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Dynamic: return b2_dynamicBody;
-  }
-  return b2_dynamicBody;
-}
-
 /// A number that must be finite and not negative; reported and replaced otherwise.
 float checked(double v, double fallback, bool mayBeNegative, const char* name, const std::string& who) {
   if (std::isfinite(v) && (mayBeNegative || v >= 0)) return static_cast<float>(v);
