@@ -43,7 +43,7 @@ void Engine::runFrame() {
 
 int Engine::liveRegistrations(OwnerId owner) const {
   return timers.countOwner(owner) + tweens.countOwner(owner) + frameListeners.countOwner(owner) +
-         const_cast<Input&>(input).runtimeTouch().countOwner(owner) + physics.countListeners(owner);
+         input.runtimeTouch().countOwner(owner) + physics.countListeners(owner);
 }
 
 void Engine::cancelOwner(OwnerId owner) {

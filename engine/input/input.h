@@ -37,6 +37,7 @@ class Input {
   /// Sends every later event of finger `id` to obj; nullptr gives the finger back.
   void setFocus(DisplayObject* obj, int id);
   ListenerList<const TouchEvent&>& runtimeTouch() { return runtime_; }
+  const ListenerList<const TouchEvent&>& runtimeTouch() const { return runtime_; }
 
   /// Fingers down now.
   int fingersDown() const { return static_cast<int>(fingers_.size()); }
