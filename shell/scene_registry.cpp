@@ -1,4 +1,7 @@
 #include "levels/game1.h"
+#include "shell/intro1.h"
+#include "shell/intro2.h"
+#include "shell/intro3.h"
 #include "shell/mainmenu.h"
 #include "shell/redir1.h"
 #include "shell/redirmenu.h"
@@ -14,6 +17,9 @@ void registerScenes(engine::Engine& engine, GameState& game) {
   engine.scenes.add("selectlevel", [&game](engine::Engine& e) { return std::make_unique<LevelGrid>(e, game); });
   engine.scenes.add("redir1", [&game](engine::Engine& e) { return std::make_unique<LevelRedirect>(e, game); });
   engine.scenes.add("redirmenu", [&game](engine::Engine& e) { return std::make_unique<MenuRedirect>(e, game); });
+  engine.scenes.add("intro1", [&game](engine::Engine& e) { return std::make_unique<Intro1>(e, game); });
+  engine.scenes.add("intro2", [&game](engine::Engine& e) { return std::make_unique<Intro2>(e, game); });
+  engine.scenes.add("intro3", [&game](engine::Engine& e) { return std::make_unique<Intro3>(e, game); });
   engine.scenes.add("game1", [&game](engine::Engine& e) { return std::make_unique<levels::Game1>(e, game); });
 }
 

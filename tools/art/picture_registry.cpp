@@ -14,6 +14,7 @@ PictureList allPictures() {
   addEndScreenPictures(list);
   addChooserPictures(list);
   addGridPictures(list);
+  addIntroPictures(list);
   return list;
 }
 

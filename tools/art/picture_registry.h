@@ -18,5 +18,6 @@ void addLevelChromePictures(PictureList& list);
 void addEndScreenPictures(PictureList& list);
 void addChooserPictures(PictureList& list);
 void addGridPictures(PictureList& list);
+void addIntroPictures(PictureList& list);
 
 }  // namespace art

@@ -1,5 +1,6 @@
 #include "sound_list.h"
 
+#include "intro_sounds.h"
 #include "music.h"
 #include "sound_effects.h"
 
@@ -18,6 +19,10 @@ std::vector<SoundAsset> allSounds() {
       {"fanfare", makeFanfare},
       {"music", makeMenuMusic, true},
       {"level1", makeLevel1Music, true},
+      {"intromusic", makeIntroMusic, true},
+      {"blink", makeBlink},
+      {"choir", makeChoir},
+      {"plane", makePlane},
   };
 }
 
