@@ -27,10 +27,10 @@ void Game1::build(std::optional<LevelLayout> given) {
   slot_ = game_.myLevel;
   // The scene group exists; the WorldLayer joins it once the layout has run.
   world_ = std::make_shared<engine::Group>();
-  // The player's options and the slot's best score.
+  // The player's options and the slot's best score, under the key the win screen stores.
+  chrome_ = world1VossikChrome(1);
   readStoredState();
   // The level music.
-  chrome_ = world1VossikChrome(1);
   music_ = engine().audio.loadStream(chrome_.levelMusicFile);
   startMusic();
   // The state starts at the members' initial values; the particle emitter wants the
@@ -73,7 +73,7 @@ void Game1::readStoredState() {
   options_.vibe = box_.getBool(scores::kVibeOn, true);
   options_.guide = box_.getBool(scores::kHelperOn, false);
   options_.handed = box_.getBool(scores::kHanded, true);
-  storedBest_ = box_.getInt(scores::bestKey(1, slot_), 0);
+  storedBest_ = box_.getInt(chrome_.bestScorePrefix + std::to_string(slot_), 0);
 }
 
 void Game1::startMusic() {

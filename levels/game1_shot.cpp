@@ -217,6 +217,8 @@ void Game1::BlinkPimlet() {
 
 void Game1::PimletDie() {
   loss_->PimletDie(pause_->guidePair(), [this] { pause_->ToggleGuide(); });
+  // An overlay that was open at the loss may still be closed; the offer must outlive that.
+  if (loss_->offersGuide()) pause_->giveGuidePairAway();
 }
 
 void Game1::RotateFinalPimlet() { win_->RotateFinalPimlet(levelScore_, slot_, storedBest_); }

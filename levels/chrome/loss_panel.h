@@ -22,6 +22,8 @@ class LossPanel {
   /// toggle, moved to the GuideOffer when the guide is off; `toggleGuide` is its tap.
   void PimletDie(OptionToggle& guidePair, std::function<void()> toggleGuide);
   bool shown() const { return shown_; }
+  /// True once the screen has taken the guide pair for its GuideOffer.
+  bool offersGuide() const { return guideOn_ != nullptr; }
   void detachTaps();
 
   const std::shared_ptr<engine::Rect>& curtain() const { return curtain_; }

@@ -52,8 +52,8 @@ void PauseOverlay::attach(const std::shared_ptr<engine::DisplayObject>& o, void 
 }
 
 void PauseOverlay::detachTaps() {
-  for (auto* o : {menu_.get(), retry_.get(), play_.get(), sound_.on.get(), vibe_.on.get(), guide_.on.get()})
-    o->clearListeners();
+  for (auto* o : {menu_.get(), retry_.get(), play_.get(), sound_.on.get(), vibe_.on.get()}) o->clearListeners();
+  if (!guideGivenAway_) guide_.on->clearListeners();
 }
 
 void PauseOverlay::TogglePause() {
@@ -69,6 +69,7 @@ void PauseOverlay::open() {
   const std::pair<OptionToggle*, bool> pairs[] = {{&sound_, options_.sound}, {&vibe_, options_.vibe},
                                                   {&guide_, options_.guide}};
   for (const auto& [pair, on] : pairs) {
+    if (pair == &guide_ && guideGivenAway_) continue;
     if (on) {
       clock_.tween(pair->on, TweenTo{.alpha = 1.0}, kFadeMs, 0, Easing::InOutExpo);
     } else {
@@ -94,15 +95,17 @@ void PauseOverlay::open() {
   });
   attach(sound_.on, &PauseOverlay::ToggleSound);
   attach(vibe_.on, &PauseOverlay::ToggleVibe);
-  attach(guide_.on, &PauseOverlay::ToggleGuide);
+  if (!guideGivenAway_) attach(guide_.on, &PauseOverlay::ToggleGuide);
   paused_ = true;
 }
 
 void PauseOverlay::close() {
   hooks_.fireButton->setX(hooks_.fireButton->x() - kFireButtonShift);
   clock_.tween(dim_, TweenTo{.alpha = 0.0}, kFadeMs, 0, Easing::InOutExpo);
-  for (auto& o : {menu_, retry_, play_, title_, sound_.on, sound_.off, vibe_.on, vibe_.off, guide_.on, guide_.off})
+  for (auto& o : {menu_, retry_, play_, title_, sound_.on, sound_.off, vibe_.on, vibe_.off})
     clock_.tween(o, TweenTo{.alpha = 0.0}, kFadeMs, 0, Easing::InOutExpo);
+  if (!guideGivenAway_)
+    for (auto& o : {guide_.on, guide_.off}) clock_.tween(o, TweenTo{.alpha = 0.0}, kFadeMs, 0, Easing::InOutExpo);
   clock_.tween(hooks_.worldLayer, TweenTo{.alpha = 1.0}, kFadeMs, 0, Easing::InOutExpo);
   clock_.tween(hooks_.fireButton, TweenTo{.alpha = 1.0}, kFadeMs, 0, Easing::InOutExpo);
   detachTaps();

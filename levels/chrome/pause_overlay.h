@@ -41,7 +41,10 @@ class PauseOverlay {
   bool paused() const { return paused_; }
   /// The guide pair, which the loss screen moves to its GuideOffer.
   OptionToggle& guidePair() { return guide_; }
-  /// Removes every tap the overlay attached.
+  /// The loss screen's GuideOffer now holds the guide pair: from here on the overlay leaves
+  /// it alone, so closing the overlay neither hides it nor takes its tap away.
+  void giveGuidePairAway() { guideGivenAway_ = true; }
+  /// Removes every tap the overlay attached (not the GuideOffer's: the loss screen owns it).
   void detachTaps();
 
   const std::shared_ptr<engine::Rect>& dim() const { return dim_; }
@@ -64,6 +67,7 @@ class PauseOverlay {
   engine::SoundHandle music_;
   PauseHooks hooks_;
   bool paused_ = false;
+  bool guideGivenAway_ = false;
   std::shared_ptr<engine::Rect> dim_;
   std::shared_ptr<engine::Image> menu_, retry_, play_, title_;
   OptionToggle sound_, vibe_, guide_;

@@ -148,6 +148,33 @@ TEST(FlightLimit, ACarriedPimletIsLostBelowScreenYMinusHundredButNotAtIt) {
   EXPECT_FALSE(level.carryingBalloon());
 }
 
+TEST(FlightLimit, TouchingAnotherBalloonReleasesThePimletAndBurstsTheTouchedOne) {
+  pvtest::TempDir dir;
+  LevelLayout L = climbWithBalloonAt(240, 170);
+  L.balloons.push_back({100, 150});
+  LevelRun run(4, L, dir);
+  run.fireWhenArmed();
+  waitForCapture(run, 500);
+  ASSERT_EQ(run.level().carriedBalloon(), 1);
+  run.game().runFrames(5);
+  const auto& carrier = run.level().balloons()[0].image;
+  const auto& other = run.level().balloons()[1].image;
+  const engine::Vec2 p = run.onScreen(*other);
+  run.game().tap(p.x, p.y);
+  EXPECT_FALSE(run.level().carryingBalloon());
+  EXPECT_DOUBLE_EQ(other->alpha(), 0);
+  EXPECT_DOUBLE_EQ(carrier->alpha(), 1);
+  EXPECT_EQ(run.level().DeathLimit(), 4);
+  EXPECT_DOUBLE_EQ(run.game().engine().physics.gravity().y, 5);
+  // the carrier stays afloat where it stopped while the released pimlet falls away
+  const engine::Vec2 stopped{carrier->x(), carrier->y()};
+  run.game().runFrames(10);
+  EXPECT_DOUBLE_EQ(carrier->x(), stopped.x);
+  EXPECT_DOUBLE_EQ(carrier->y(), stopped.y);
+  ASSERT_TRUE(run.level().pimlet());
+  EXPECT_GT(run.level().pimlet()->y(), stopped.y);
+}
+
 TEST(FlightLimit, TouchingABalloonWhileNothingIsCarriedOnlyBringsItToTheFront) {
   pvtest::TempDir dir;
   LevelLayout L = climbWithBalloonAt(100, 150);

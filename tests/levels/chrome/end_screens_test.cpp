@@ -132,15 +132,31 @@ TEST(EndScreens, LeavingDuringTheStarRevealStopsTheChimes) {
 }
 
 TEST(EndScreens, TheGuideOfferTurnsTheGuideOnAndOffAndALossWithTheGuideOnOffersNothing) {
-  for (const bool guideOn : {false, true}) {
+  struct Case {
+    bool guideOn;
+    bool pausedAtLoss;  // the overlay is open when the flight runs out, and closed after
+  };
+  for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+    const bool guideOn = c.guideOn;
+    SCOPED_TRACE(c.pausedAtLoss ? "paused at the loss" : "playing at the loss");
     pvtest::TempDir dir;
     pvtest::seedBox(dir.path(), "scores", {{"HelperOn", guideOn}});
     LevelRun run(4, pvtest::testLayout("column.json"), dir);
     run.fireAt(2000);
+    if (c.pausedAtLoss) run.game().tap(460, 20);
     while (!run.level().lossPanel().shown()) run.game().runFrames(1);
     EXPECT_EQ(run.level().lossPanel().helpPicture() != nullptr, !guideOn);
     if (guideOn) continue;
-    run.game().runFrames(3);  // the offer answers at once, while it still fades in
+    if (c.pausedAtLoss) {
+      // the score bar's pause still closes the overlay; the offer stays shown and live
+      run.game().tap(460, 20);
+      ASSERT_FALSE(run.level().pauseOverlay().paused());
+      run.game().runUntil(run.now() + 3100);
+      EXPECT_DOUBLE_EQ(run.level().pauseOverlay().guidePair().off->alpha(), 1);
+      EXPECT_GT(run.level().pauseOverlay().guidePair().on->alpha(), 0);
+    } else {
+      run.game().runFrames(3);  // the offer answers at once, while it still fades in
+    }
     run.game().tap(370, 280);
     EXPECT_TRUE(run.level().options().guide);
     EXPECT_EQ(pvtest::readBoxFile(dir.path(), "scores").at("HelperOn"), 1);
