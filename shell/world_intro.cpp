@@ -116,7 +116,7 @@ void WorldIntro::GoGame() {
   if (leaving_) return;
   cancelAll();
   engine().audio.stop(-1);
-  ownSounds_.clear();
+  releaseOwnSounds();
   playIfSound(game_.sounds.click, kClickChannel);
   leave();
 }
@@ -125,8 +125,14 @@ void WorldIntro::GoGame2() {
   if (leaving_) return;
   cancelAll();
   engine().audio.stop(-1);
-  ownSounds_.clear();
+  releaseOwnSounds();
   leave();
+}
+
+void WorldIntro::releaseOwnSounds() {
+  engine().audio.unload(music_);
+  for (auto& sound : ownSounds_) engine().audio.unload(sound);
+  ownSounds_.clear();
 }
 
 void WorldIntro::leave() {

@@ -68,6 +68,8 @@ class WorldIntro : public engine::Scene {
   void playIfSound(engine::SoundHandle sound, int channel);
   /// The sound the intro loads for itself (released when the intro is left).
   engine::SoundHandle loadOwnSound(const std::string& file);
+  /// Frees the intro's music and its own sounds (all sound is stopped first).
+  void releaseOwnSounds();
 
   GameState& game() { return game_; }
   const std::shared_ptr<engine::Sprite>& pimlet() const { return pimlet_; }

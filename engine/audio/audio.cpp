@@ -28,9 +28,19 @@ SoundHandle Audio::load(const std::string& file) {
 SoundHandle Audio::loadSound(const std::string& file) { return load(file); }
 SoundHandle Audio::loadStream(const std::string& file) { return load(file); }
 
+void Audio::unload(SoundHandle& sound) {
+  if (sound && static_cast<std::size_t>(sound.id) < loaded_.size()) {
+    Loaded& l = loaded_[static_cast<std::size_t>(sound.id)];
+    if (!l.released && l.outputId >= 0) out_->unload(l.outputId);
+    l.released = true;
+  }
+  sound.id = -1;
+}
+
 void Audio::play(SoundHandle sound, int channel, int loops, int fadeInMs) {
   if (!sound || static_cast<std::size_t>(sound.id) >= loaded_.size()) return;
   const Loaded& l = loaded_[static_cast<std::size_t>(sound.id)];
+  if (l.released) return;
   log_.write("sound", {{"file", l.file}, {"channel", channel}, {"loops", loops}, {"fadein", fadeInMs}});
   if (!validChannel(channel)) return;
   Channel& c = channels_[static_cast<std::size_t>(channel)];

@@ -23,6 +23,8 @@ class AudioOutput {
   virtual void stop(int channel) = 0;
   virtual void fadeOut(int channel, int ms) = 0;
   virtual void setVolume(int channel, double volume) = 0;
+  /// Frees what load() made for `id`; the id is not used again.
+  virtual void unload(int id) {}
 };
 
 /// An output that plays nothing (headless runs, machines without an audio device).
@@ -56,6 +58,10 @@ class Audio {
   SoundHandle loadSound(const std::string& file);
   SoundHandle loadStream(const std::string& file);
 
+  /// Releases a sound a scene loaded for itself; the handle goes stale (playing it does
+  /// nothing). Stop what plays it first.
+  void unload(SoundHandle& sound);
+
   /// loops: 0 plays once, -1 without end.
   void play(SoundHandle sound, int channel, int loops = 0, int fadeInMs = 0);
   /// channel -1: every channel.
@@ -74,6 +80,7 @@ class Audio {
     std::string file;
     int outputId = -1;
     double durationMs = 0;
+    bool released = false;
   };
   struct Channel {
     std::string file;

@@ -39,9 +39,17 @@ int SdlMixerOutput::load(const std::string& path) {
   return static_cast<int>(chunks_.size()) - 1;
 }
 
+void SdlMixerOutput::unload(int id) {
+  if (id < 0 || static_cast<std::size_t>(id) >= chunks_.size()) return;
+  // SDL_mixer halts any channel still playing the chunk before freeing it.
+  Mix_FreeChunk(chunks_[static_cast<std::size_t>(id)]);
+  chunks_[static_cast<std::size_t>(id)] = nullptr;
+}
+
 void SdlMixerOutput::play(int id, int channel, int loops, int fadeInMs) {
   if (id < 0 || static_cast<std::size_t>(id) >= chunks_.size() || !gameChannel(channel)) return;
   Mix_Chunk* chunk = chunks_[static_cast<std::size_t>(id)];
+  if (!chunk) return;
   if (loops < -1) loops = -1;
   if (fadeInMs > 0)
     Mix_FadeInChannel(channel, chunk, loops, fadeInMs);

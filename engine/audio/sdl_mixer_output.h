@@ -25,6 +25,7 @@ class SdlMixerOutput : public AudioOutput {
 
   /// WAV, OGG or MP3; -1 (said once on stderr) when the file cannot be decoded.
   int load(const std::string& path) override;
+  void unload(int id) override;
   void play(int id, int channel, int loops, int fadeInMs) override;
   void stop(int channel) override;
   /// ms <= 0 stops at once, as the game's own record does.

@@ -34,6 +34,7 @@ class RecordingOutput : public AudioOutput {
   void fadeOut(int channel, int ms) override {
     calls_.push_back("fadeOut " + std::to_string(channel) + " " + std::to_string(ms));
   }
+  void unload(int id) override { calls_.push_back("unload " + std::to_string(id)); }
   void setVolume(int channel, double volume) override {
     calls_.push_back("volume " + std::to_string(channel) + " " + std::to_string(volume));
   }
@@ -78,6 +79,21 @@ TEST_F(AudioTest, PlayWritesTheSoundEventAndTellsTheOutput) {
   EXPECT_EQ(log_.events()[1], json::parse(R"({"t":1000,"ev":"sound","file":"theme.wav","channel":1,"loops":-1,"fadein":0})"));
   EXPECT_EQ(calls_, (std::vector<std::string>{"load blast.wav", "load theme.wav", "play 0 3 2 150", "play 1 1 -1 0"}));
   EXPECT_EQ(audio_.playingFile(3), "blast.mp3");
+}
+
+TEST_F(AudioTest, AReleasedSoundIsFreedOnceAndItsHandleGoesStale) {
+  record();
+  SoundHandle blast = audio_.loadSound("blast.mp3");
+  SoundHandle keep = blast;  // another copy of the same handle
+  SoundHandle theme = audio_.loadStream("theme.wav");
+  audio_.unload(blast);
+  EXPECT_FALSE(blast);
+  audio_.unload(keep);  // already released: nothing more to free
+  audio_.play(keep, 3);
+  audio_.play(theme, 1);
+  EXPECT_EQ(calls_, (std::vector<std::string>{"load blast.wav", "load theme.wav", "unload 0", "play 1 1 0 0"}));
+  ASSERT_EQ(log_.events().size(), 1u);
+  EXPECT_EQ(log_.events()[0]["file"], "theme.wav");
 }
 
 TEST_F(AudioTest, ChannelPlaysForTheFileLengthTimesItsLoopsOnTheGameClock) {
