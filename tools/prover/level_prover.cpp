@@ -1,0 +1,233 @@
+#include "tools/prover/level_prover.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+
+#include "levels/game1.h"
+#include "tools/prover/hop_trial.h"
+
+namespace pv::prover {
+
+namespace {
+
+/// How good a move is: what it earns first, then how many frames on either side of it win.
+struct Rating {
+  long long points = -1;
+  /// The shot a frame early or late is caught a frame early or late: the hops after it see
+  /// the same timing either way.
+  bool steady = false;
+  int margin = 0;
+  bool operator<(const Rating& o) const {
+    if (points != o.points) return points < o.points;
+    if (steady != o.steady) return !steady;
+    return margin < o.margin;
+  }
+};
+
+/// Picks the move whose neighbours (one frame each way, same everything else) also win.
+/// `neighbour(i, d)` gives the index of move i shifted by d frames, or -1.
+template <class Neighbour>
+int bestMove(const std::vector<HopOutcome>& out, Neighbour neighbour, int minMargin) {
+  int best = -1;
+  Rating bestRating;
+  for (int i = 0; i < static_cast<int>(out.size()); ++i) {
+    if (!out[i].made) continue;
+    int margin = 0;
+    for (int d = 1; d <= 4; ++d) {
+      const int a = neighbour(i, -d), b = neighbour(i, d);
+      if (a < 0 || b < 0 || !out[a].made || !out[b].made) break;
+      margin = d;
+    }
+    if (margin < minMargin) continue;
+    // the neighbours must earn what the move earns, or the score rests on one frame
+    long long worst = out[i].points;
+    for (int d = -1; d <= 1; d += 2) worst = std::min(worst, out[neighbour(i, d)].points);
+    const int early = neighbour(i, -1), late = neighbour(i, 1);
+    const bool steady = out[early].endFrame == out[i].endFrame - 1 && out[late].endFrame == out[i].endFrame + 1;
+    const Rating r{worst, steady, margin};
+    if (best < 0 || bestRating < r) best = i, bestRating = r;
+  }
+  return best;
+}
+
+/// Plays the whole script in a new game, in a child process, and says whether it wins.
+bool scriptWins(const ProverSettings& st, int levelNo, const std::string& script, int* stuckAt = nullptr) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    LevelSession fresh(st.dataDir, st.assetsDir, st.world, levelNo);
+    if (!fresh.addLines(script)) _exit(1);
+    long long last = 0;
+    std::istringstream in(script);
+    std::string at;
+    long long ms;
+    std::string rest;
+    while (in >> at >> ms && std::getline(in, rest)) last = std::max(last, ms);
+    const long long endFrame = (last + 1000) * 30 / 1000;
+    while (fresh.frame() < endFrame) {
+      fresh.step();
+      if (auto* level = fresh.level(); level && level->winPanel().shown()) _exit(0);
+    }
+    _exit(fresh.level() ? 100 + fresh.level()->currentVossik() : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+  if (stuckAt) *stuckAt = code > 100 ? code - 100 : 0;
+  return code == 0;
+}
+
+std::string shifted(const std::vector<std::string>& hops, std::size_t which, int frames) {
+  std::string out;
+  for (std::size_t i = 0; i < hops.size(); ++i) {
+    if (i != which) {
+      out += hops[i];
+      continue;
+    }
+    // the first line of a hop is its shot
+    std::istringstream in(hops[i]);
+    std::string line;
+    bool first = true;
+    while (std::getline(in, line)) {
+      if (first) {
+        char at[8], tap[8];
+        long long ms;
+        double x, y;
+        if (std::sscanf(line.c_str(), "%7s %lld %7s %lf %lf", at, &ms, tap, &x, &y) == 5) {
+          const long long frame = (ms * 30 + 999) / 1000 + frames;
+          char buf[96];
+          std::snprintf(buf, sizeof buf, "at %lld tap %.0f %.0f", LevelSession::msForFrame(frame), x, y);
+          line = buf;
+        }
+        first = false;
+      }
+      out += line + "\n";
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+namespace {
+
+/// One search of the whole level, with the margin each hop's shot must keep.
+Proof searchLevel(int levelNo, const ProverSettings& st, const std::vector<int>& minMargin, int& failedShot) {
+  Proof proof;
+  failedShot = -1;
+  auto session = std::make_unique<LevelSession>(st.dataDir, st.assetsDir, st.world, levelNo);
+  LevelSession& s = *session;
+  std::vector<std::string> hopLines;
+  for (int hop = 1; hop <= 10; ++hop) {
+    // wait for the fire button
+    const long long limit = s.frame() + 300;
+    while (s.frame() < limit && !(s.level() && s.level()->fireArmed())) s.step();
+    if (!s.level() || !s.level()->fireArmed()) {
+      proof.trouble = "the fire button of vossik " + std::to_string(hop) + " was never armed";
+      return proof;
+    }
+    // a touch in the arming frame comes before the arming: the first shot is a frame later
+    const long long first = s.frame() + 1;
+    std::vector<HopMove> moves;
+    for (int f = 0; f < st.fireWindow; ++f) moves.push_back({first + f, std::nullopt});
+    std::vector<HopOutcome> out = tryMoves(s, moves, st.jobs);
+    int pick = bestMove(out, [&](int i, int d) {
+      const int j = i + d;
+      return j >= 0 && j < static_cast<int>(out.size()) ? j : -1;
+    }, minMargin[hop - 1]);
+    if (pick < 0 && minMargin[hop - 1] > 1)
+      pick = bestMove(out, [&](int i, int d) {
+        const int j = i + d;
+        return j >= 0 && j < static_cast<int>(out.size()) ? j : -1;
+      }, 1);
+    HopMove chosen;
+    if (pick >= 0) {
+      chosen = moves[pick];
+    } else {
+      // a balloon took the pimlet: try popping it, for the shots it took
+      std::vector<long long> carried;
+      for (std::size_t i = 0; i < out.size() && carried.size() < 12; ++i)
+        if (out[i].balloonFrame >= 0) carried.push_back(moves[i].fireFrame);
+      constexpr int kPops = 60;
+      std::vector<HopMove> pops;
+      for (long long f : carried)
+        for (int p = 2; p < 2 + kPops; ++p) pops.push_back({f, p});
+      std::vector<HopOutcome> popOut = tryMoves(s, pops, st.jobs);
+      // neighbours: the shot a frame either way with the same pop delay
+      const int n = static_cast<int>(pops.size());
+      pick = bestMove(popOut, [&](int i, int d) {
+        for (int j = 0; j < n; ++j)
+          if (pops[j].fireFrame == pops[i].fireFrame + d && pops[j].popAfter == pops[i].popAfter) return j;
+        return -1;
+      }, 1);
+      if (pick < 0) {
+        int made = 0;
+        for (const auto& o : out) made += o.made;
+        proof.trouble = "no shot from vossik " + std::to_string(hop) + " wins with a frame to spare (" +
+                        std::to_string(made) + " single frames win)";
+        if (st.trace) {
+          std::fprintf(stderr, "vossik %d, shots from frame %lld: nearest approach to the next mouth\n", hop, first);
+          for (std::size_t i = 0; i < out.size(); ++i)
+            std::fprintf(stderr, "%s%4.0f%s", i % 15 ? " " : "  ", out[i].closest, i % 15 == 14 ? "\n" : "");
+          std::fprintf(stderr, "\n");
+        }
+        proof.script = [&] {
+          std::string all;
+          for (auto& h : hopLines) all += h;
+          return all;
+        }();
+        return proof;
+      }
+      chosen = pops[pick];
+    }
+    std::string lines;
+    const HopOutcome made = playMove(s, chosen, lines);
+    if (!made.made) {
+      proof.trouble = "the chosen shot from vossik " + std::to_string(hop) + " did not repeat";
+      return proof;
+    }
+    hopLines.push_back(lines);
+    proof.hopPoints.push_back(made.points);
+  }
+  for (auto& h : hopLines) proof.script += h;
+  // the stars come out over the next seconds
+  for (int i = 0; i < 150; ++i) s.step();
+  proof.won = s.level() && s.level()->winPanel().shown();
+  proof.score = s.level() ? s.level()->levelScore() : 0;
+  proof.stars = s.level() ? s.level()->winPanel().starCount() : 0;
+  session.reset();
+  proof.neighboursWin = scriptWins(st, levelNo, proof.script);
+  for (std::size_t i = 0; proof.neighboursWin && i < hopLines.size(); ++i)
+    for (int d : {-1, 1})
+      if (int stuck = 0; !scriptWins(st, levelNo, shifted(hopLines, i, d), &stuck)) {
+        proof.neighboursWin = false;
+        proof.trouble = "shot " + std::to_string(i + 1) + " a frame " + (d < 0 ? "earlier" : "later") +
+                        " loses at vossik " + std::to_string(stuck);
+        failedShot = std::max(failedShot, stuck - 1);
+      }
+  return proof;
+}
+
+}  // namespace
+
+Proof proveLevel(int levelNo, const ProverSettings& st) {
+  // A shot a frame off moves every later catch: when that costs a later hop, the search
+  // runs again asking the shots around it for wider margins.
+  std::vector<int> minMargin(10, 1);
+  Proof proof;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    int failedShot = -1;
+    proof = searchLevel(levelNo, st, minMargin, failedShot);
+    if (proof.won && proof.neighboursWin) return proof;
+    if (failedShot < 0) return proof;
+    for (int k = failedShot; k < 10; ++k) minMargin[k] = std::min(4, minMargin[k] + 1);
+  }
+  return proof;
+}
+
+}  // namespace pv::prover

@@ -1,0 +1,91 @@
+// pv-prover: finds, for each vossik level, an input script that wins it, and writes it
+// beside the level's layout as solutions/wW-lNN.script.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "levels/level_folders.h"
+#include "tools/prover/level_prover.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: pv-prover [--world W] [--level N]... [--out DIR] [--assets DIR] [--jobs J] [--window FRAMES] [--trace]\n"
+    "  Searches a winning input script for each level (default: every vossik level of the world)\n"
+    "  and writes DIR/wW-lNN.script (default DIR: the world's solutions folder).\n";
+
+std::vector<int> world1Levels() { return {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23}; }
+
+int starsFor(long long score) { return score >= 9000 ? 3 : score >= 6000 ? 2 : 1; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  namespace fs = std::filesystem;
+  pv::prover::ProverSettings st;
+  st.assetsDir = PV_DEFAULT_ASSETS;
+  std::vector<int> levels;
+  std::string outDir;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "pv-prover: %s needs a value\n%s", a.c_str(), kUsage);
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "--world") st.world = std::atoi(value().c_str());
+    else if (a == "--level") levels.push_back(std::atoi(value().c_str()));
+    else if (a == "--out") outDir = value();
+    else if (a == "--assets") st.assetsDir = value();
+    else if (a == "--jobs") st.jobs = std::max(1, std::atoi(value().c_str()));
+    else if (a == "--window") st.fireWindow = std::max(3, std::atoi(value().c_str()));
+    else if (a == "--trace") st.trace = true;
+    else {
+      std::fprintf(stderr, "pv-prover: unknown option %s\n%s", a.c_str(), kUsage);
+      return 2;
+    }
+  }
+  if (st.world != 1) {
+    std::fprintf(stderr, "pv-prover: world %d has no vossik levels to prove yet\n", st.world);
+    return 2;
+  }
+  if (levels.empty()) levels = world1Levels();
+  if (outDir.empty()) outDir = pv::levels::levelsFolder() + "/data/world1/solutions";
+  fs::create_directories(outDir);
+  const fs::path scratch = fs::temp_directory_path() / ("pv-prover-" + std::to_string(::getpid()));
+
+  int failed = 0;
+  std::printf("| level | score | stars | hops |\n|---|---|---|---|\n");
+  for (int n : levels) {
+    st.dataDir = (scratch / std::to_string(n)).string();
+    fs::create_directories(st.dataDir);
+    const pv::prover::Proof p = pv::prover::proveLevel(n, st);
+    std::string hops;
+    for (long long h : p.hopPoints) hops += (hops.empty() ? "" : " ") + std::to_string(h);
+    if (!p.won || !p.neighboursWin) {
+      ++failed;
+      std::printf("| %d | not proved: %s | | %s |\n", n, p.trouble.c_str(), hops.c_str());
+      std::fflush(stdout);
+      continue;
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "w%d-l%02d.script", st.world, n);
+    std::ofstream out(fs::path(outDir) / name);
+    out << "# World " << st.world << ", level " << n << ": a winning play found by pv-prover.\n"
+        << "# Score " << p.score << ", " << (p.stars ? p.stars : starsFor(p.score)) << " stars; every shot also wins a frame earlier or later.\n"
+        << "# Hops: " << hops << "\n"
+        << p.script;
+    std::printf("| %d | %lld | %d | %s |\n", n, p.score, p.stars, hops.c_str());
+    std::fflush(stdout);
+  }
+  std::error_code ec;
+  fs::remove_all(scratch, ec);
+  return failed == 0 ? 0 : 1;
+}
