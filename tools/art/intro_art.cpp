@@ -38,19 +38,6 @@ DrawFunction halfSizeSheet(double frameW, double frameH, int count, std::functio
   };
 }
 
-void fourPointStar(cairo_t* cr, double cx, double cy, double r) {
-  const double k = r * 0.24;
-  cairo_move_to(cr, cx, cy - r);
-  cairo_line_to(cr, cx + k, cy - k);
-  cairo_line_to(cr, cx + r, cy);
-  cairo_line_to(cr, cx + k, cy + k);
-  cairo_line_to(cr, cx, cy + r);
-  cairo_line_to(cr, cx - k, cy + k);
-  cairo_line_to(cr, cx - r, cy);
-  cairo_line_to(cr, cx - k, cy - k);
-  cairo_close_path(cr);
-}
-
 void softGlow(cairo_t* cr, double cx, double cy, double r, Colour c, double alpha) {
   cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
   cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, alpha);
@@ -96,7 +83,7 @@ void drawSparkleFrame(cairo_t* cr, int frame) {
     const double k = 0.35 + 0.65 * std::sin(phase * M_PI);
     const Twinkle& t = twinkles[i];
     softGlow(cr, t.x, t.y, t.r * 1.5 * k, palette::sunGlow, 0.8);
-    fourPointStar(cr, t.x, t.y, t.r * k);
+    sparklePath(cr, t.x, t.y, t.r * k, 0.24);
     setColour(cr, palette::white);
     cairo_fill_preserve(cr);
     setColour(cr, withAlpha(palette::bananaDeep, 0.9));

@@ -16,6 +16,19 @@ Colour withAlpha(Colour c, double a) { return {c.r, c.g, c.b, a}; }
 
 void setColour(cairo_t* cr, Colour c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
+void sparklePath(cairo_t* cr, double cx, double cy, double r, double waist) {
+  const double k = r * waist;
+  cairo_move_to(cr, cx, cy - r);
+  cairo_line_to(cr, cx + k, cy - k);
+  cairo_line_to(cr, cx + r, cy);
+  cairo_line_to(cr, cx + k, cy + k);
+  cairo_line_to(cr, cx, cy + r);
+  cairo_line_to(cr, cx - k, cy + k);
+  cairo_line_to(cr, cx - r, cy);
+  cairo_line_to(cr, cx - k, cy - k);
+  cairo_close_path(cr);
+}
+
 void circlePath(cairo_t* cr, double cx, double cy, double r) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);

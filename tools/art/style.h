@@ -66,6 +66,8 @@ inline constexpr double kOutline = 3.0;
 void setColour(cairo_t* cr, Colour c);
 
 // ---- paths (they only build the path) ----
+/// A four-pointed sparkle of light around (cx, cy), its waist `waist` times its reach.
+void sparklePath(cairo_t* cr, double cx, double cy, double r, double waist = 0.22);
 void circlePath(cairo_t* cr, double cx, double cy, double r);
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius);

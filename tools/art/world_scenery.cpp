@@ -48,20 +48,6 @@ void verticalGradient(cairo_t* cr, double w, double h, Colour top, Colour mid, C
   cairo_pattern_destroy(p);
 }
 
-// A four-pointed sparkle of light.
-void sparklePath(cairo_t* cr, double cx, double cy, double r) {
-  const double k = r * 0.22;
-  cairo_move_to(cr, cx, cy - r);
-  cairo_line_to(cr, cx + k, cy - k);
-  cairo_line_to(cr, cx + r, cy);
-  cairo_line_to(cr, cx + k, cy + k);
-  cairo_line_to(cr, cx, cy + r);
-  cairo_line_to(cr, cx - k, cy + k);
-  cairo_line_to(cr, cx - r, cy);
-  cairo_line_to(cr, cx - k, cy - k);
-  cairo_close_path(cr);
-}
-
 }  // namespace
 
 double Scatter::range(double lo, double hi) {
