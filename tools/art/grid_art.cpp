@@ -71,16 +71,7 @@ DrawFunction tile(Colour body, bool goldRim) {
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     for (double sx : {9.0, w - 9.0}) {
-      const double sy = 10, r = 3.4, k = 0.8;
-      cairo_move_to(cr, sx, sy - r);
-      cairo_line_to(cr, sx + k, sy - k);
-      cairo_line_to(cr, sx + r, sy);
-      cairo_line_to(cr, sx + k, sy + k);
-      cairo_line_to(cr, sx, sy + r);
-      cairo_line_to(cr, sx - k, sy + k);
-      cairo_line_to(cr, sx - r, sy);
-      cairo_line_to(cr, sx - k, sy - k);
-      cairo_close_path(cr);
+      sparklePath(cr, sx, 10, 3.4, 0.8 / 3.4);
       setColour(cr, palette::banana);
       cairo_fill(cr);
     }
