@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-jobs=$(nproc 2>/dev/null || echo 4)
+jobs=${PV_JOBS:-$(nproc 2>/dev/null || echo 4)}
 
 bash scripts/install-deps.sh
 
