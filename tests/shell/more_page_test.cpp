@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/web/web_popup.h"
@@ -105,6 +109,8 @@ TEST(MorePage, ShowsTheMakersPageInThePopupBesideTheBackButton) {
   EXPECT_EQ(note["sx"], 240);
   EXPECT_EQ(note["sy"], 160);
   EXPECT_EQ(note["alpha"], 0);
+  EXPECT_GT(note["height"].get<double>(), 3 * 14);  // three lines, one above the other
+  EXPECT_LT(note["width"].get<double>(), 200);
   const json root = g.dump()["children"].back();
   EXPECT_EQ(root["children"][0]["type"], "rect");  // the background, first
   EXPECT_EQ(root["children"][0]["width"], 480);
@@ -277,4 +283,40 @@ TEST(AppLink, NamesTheAppFromThe8thCharacterToTheLastButOne) {
       EXPECT_FALSE(got.has_value());
     }
   }
+}
+
+TEST(MorePage, OpensFromTheCommandLineAndItsScreenshotShowsThePage) {
+  LoopbackServer server;
+  server.serve("/apps/android.asp",
+               {200, "text/html", "<body style='background:#123456;color:#fff'><h1>Games</h1></body>"});
+  TempDir dir;
+  writeSettings(dir.path(), server.host());
+  const std::string shot = dir.path() + "/more.png", events = dir.path() + "/events.jsonl";
+  std::ofstream(dir.path() + "/s.script") << "at 600 shot " << shot << "\nat 700 quit\n";
+  const std::string cmd = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '" + gameBinary() + "' --headless --data-dir '" +
+                          dir.path() + "' --start more --script '" + dir.path() + "/s.script' --events '" + events + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_EQ(server.requests(), std::vector<std::string>{"/apps/android.asp?game=pimletvossik"});
+
+  SDL_Surface* raw = IMG_Load(shot.c_str());
+  ASSERT_NE(raw, nullptr);
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  auto rgb = [&](int x, int y) {
+    const auto* p = static_cast<const unsigned char*>(s->pixels) + y * s->pitch + x * 4;
+    return (unsigned{p[0]} << 16) | (unsigned{p[1]} << 8) | p[2];
+  };
+  EXPECT_EQ(rgb(470, 300), 0x123456u);  // the page, in the popup
+  EXPECT_EQ(rgb(85, 310), 0x123456u);
+  EXPECT_NE(rgb(75, 310), 0x123456u);  // the strip beside it
+  SDL_FreeSurface(s);
+
+  std::ifstream in(events);
+  bool opened = false;
+  for (std::string line; std::getline(in, line);) {
+    const json e = json::parse(line);
+    if (e["ev"] == "popup" && e["action"] == "open")
+      opened = e["url"] == "http://" + server.host() + "/apps/android.asp?game=pimletvossik";
+  }
+  EXPECT_TRUE(opened);
 }

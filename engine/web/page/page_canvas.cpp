@@ -36,6 +36,12 @@ void useFont(cairo_t* cr, const PageCanvas::Font& f) {
   cairo_select_font_face(cr, f.family.c_str(), f.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                          f.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, f.size);
+  // Unhinted metrics: the widths litehtml lays out by are the widths drawn.
+  cairo_font_options_t* o = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(cr, o);
+  cairo_font_options_destroy(o);
 }
 
 void setColor(cairo_t* cr, const litehtml::web_color& c) {
