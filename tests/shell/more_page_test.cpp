@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -48,10 +49,11 @@ json named(const HeadlessGame& g, const std::string& name) {
   return found.empty() ? json() : found.front();
 }
 
-const engine::PopupWord* wordOf(const engine::PopupView& v, const std::string& word) {
+/// The first drawn word `word`, copied (a view is often a temporary).
+std::optional<engine::PopupWord> wordOf(const engine::PopupView& v, const std::string& word) {
   for (const auto& w : v.words)
-    if (w.text == word) return &w;
-  return nullptr;
+    if (w.text == word) return w;
+  return std::nullopt;
 }
 
 std::vector<json> popupEvents(const HeadlessGame& g, const std::string& action) {
@@ -92,7 +94,7 @@ TEST(MorePage, ShowsTheMakersPageInThePopupBesideTheBackButton) {
   EXPECT_EQ(pic->height, 320);
   const auto v = page.popup().view();
   EXPECT_EQ(v.pageUrl, url);
-  ASSERT_NE(wordOf(v, "Our"), nullptr);
+  ASSERT_NE(wordOf(v, "Our"), std::nullopt);
   EXPECT_GE(wordOf(v, "Our")->x, 80);
 
   // beneath it: the back button in the strip, and the note, hidden
@@ -124,8 +126,8 @@ TEST(MorePage, AnAppLinkOpensItsStoreListingOutsideAndLeavesThePage) {
   HeadlessGame& g = page.g();
   g.runFrames(1);
   const auto before = page.popup().view();
-  const auto* name = wordOf(before, "Name");
-  ASSERT_NE(name, nullptr);
+  const auto name = wordOf(before, "Name");
+  ASSERT_TRUE(name.has_value());
   g.tap(name->x + 4, name->y + 6);
   g.runFrames(2);
 
@@ -148,8 +150,8 @@ TEST(MorePage, ALinkThatMerelyContainsVantorIsFollowedAndShown) {
   OnMorePage page(server.host());
   HeadlessGame& g = page.g();
   g.runFrames(1);
-  const auto* story = wordOf(page.popup().view(), "Story");
-  ASSERT_NE(story, nullptr);
+  const auto story = wordOf(page.popup().view(), "Story");
+  ASSERT_TRUE(story.has_value());
   g.tap(story->x + 4, story->y + 6);
   g.runFrames(2);
 
@@ -157,8 +159,8 @@ TEST(MorePage, ALinkThatMerelyContainsVantorIsFollowedAndShown) {
   EXPECT_EQ(server.requests().back(), "/apps/about-vantor.html");
   const auto v = page.popup().view();
   EXPECT_EQ(v.pageUrl, "http://" + server.host() + "/apps/about-vantor.html");
-  EXPECT_NE(wordOf(v, "began"), nullptr);
-  EXPECT_EQ(wordOf(v, "Story"), nullptr);
+  EXPECT_NE(wordOf(v, "began"), std::nullopt);
+  EXPECT_EQ(wordOf(v, "Story"), std::nullopt);
 }
 
 TEST(MorePage, ATallPageScrollsByDraggingInThePopup) {
@@ -169,7 +171,7 @@ TEST(MorePage, ATallPageScrollsByDraggingInThePopup) {
   OnMorePage page(server.host());
   HeadlessGame& g = page.g();
   g.runFrames(1);
-  EXPECT_EQ(wordOf(page.popup().view(), "game30"), nullptr);
+  EXPECT_EQ(wordOf(page.popup().view(), "game30"), std::nullopt);
   const double y5 = wordOf(page.popup().view(), "game5")->y;
   g.down(1, 300, 300);
   g.move(1, 300, 250);
@@ -177,7 +179,7 @@ TEST(MorePage, ATallPageScrollsByDraggingInThePopup) {
   g.up(1, 300, 200);
   const auto v = page.popup().view();
   EXPECT_EQ(v.scrollY, 100);
-  ASSERT_NE(wordOf(v, "game5"), nullptr);
+  ASSERT_NE(wordOf(v, "game5"), std::nullopt);
   EXPECT_EQ(wordOf(v, "game5")->y, y5 - 100);
   EXPECT_EQ(g.sceneName(), "more");
 }
@@ -303,7 +305,7 @@ TEST(MorePage, OpensFromTheCommandLineAndItsScreenshotShowsThePage) {
   SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(raw);
   auto rgb = [&](int x, int y) {
-    const auto* p = static_cast<const unsigned char*>(s->pixels) + y * s->pitch + x * 4;
+    const auto p = static_cast<const unsigned char*>(s->pixels) + y * s->pitch + x * 4;
     return (unsigned{p[0]} << 16) | (unsigned{p[1]} << 8) | p[2];
   };
   EXPECT_EQ(rgb(470, 300), 0x123456u);  // the page, in the popup

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <chrono>
 #include <thread>
 
@@ -41,10 +42,11 @@ bool shows(const engine::PopupView& v, const std::string& word) {
   return std::any_of(v.words.begin(), v.words.end(), [&](const engine::PopupWord& w) { return w.text == word; });
 }
 
-const engine::PopupWord* wordOf(const engine::PopupView& v, const std::string& word) {
+/// The first drawn word `word`, copied (a view is often a temporary).
+std::optional<engine::PopupWord> wordOf(const engine::PopupView& v, const std::string& word) {
   for (const auto& w : v.words)
-    if (w.text == word) return &w;
-  return nullptr;
+    if (w.text == word) return w;
+  return std::nullopt;
 }
 
 void tapAt(engine::WebPopup& p, double x, double y) {
@@ -98,8 +100,8 @@ TEST(PagePopup, HandsEveryRequestToTheCallbackBeforeMakingIt) {
   EXPECT_TRUE(shows(v, "Apps"));
   // the red picture is drawn where the page put it, below the text
   ASSERT_NE(popup->picture(), nullptr);
-  const auto* apps = wordOf(v, "Apps");
-  ASSERT_NE(apps, nullptr);
+  const auto apps = wordOf(v, "Apps");
+  ASSERT_TRUE(apps.has_value());
   EXPECT_EQ(colourAt(*popup->picture(), apps->x + 10, apps->y + 40), 0xff0000u);
   EXPECT_EQ(popupActions(log).front(), "open " + url);
 }
@@ -182,8 +184,8 @@ TEST(PagePopup, ShowsBrokenHtmlMissingPicturesAndStrangeLinksAsFarAsItCan) {
 
   for (const char* link : {"odd", "top", "app"}) {
     SCOPED_TRACE(link);
-    const auto* w = wordOf(v, link);
-    ASSERT_NE(w, nullptr);
+    const auto w = wordOf(v, link);
+    ASSERT_TRUE(w.has_value());
     tapAt(*popup, w->x + 3, w->y + 6);
     popup->update(66);
     EXPECT_TRUE(popup->isOpen());
@@ -209,9 +211,9 @@ TEST(PagePopup, FollowsATappedLinkAndScrollsATallPageByDragging) {
   auto v = popup->view();
   EXPECT_GT(v.pageHeight, kRect.height * 3);
   EXPECT_EQ(v.scrollY, 0);
-  ASSERT_NE(wordOf(v, "line6"), nullptr);
+  ASSERT_NE(wordOf(v, "line6"), std::nullopt);
   const double line6 = wordOf(v, "line6")->y;
-  EXPECT_EQ(wordOf(v, "line40"), nullptr);  // below the popup
+  EXPECT_EQ(wordOf(v, "line40"), std::nullopt);  // below the popup
 
   // drag up by 150 points: the page moves with the finger, and a drag is not a tap
   popup->takeTouch({engine::TouchPhase::Began, 1, 300, 250});
@@ -220,8 +222,8 @@ TEST(PagePopup, FollowsATappedLinkAndScrollsATallPageByDragging) {
   popup->takeTouch({engine::TouchPhase::Ended, 1, 300, 100});
   v = popup->view();
   EXPECT_EQ(v.scrollY, 150);
-  EXPECT_EQ(wordOf(v, "line1"), nullptr);  // gone above the top
-  ASSERT_NE(wordOf(v, "line6"), nullptr);
+  EXPECT_EQ(wordOf(v, "line1"), std::nullopt);  // gone above the top
+  ASSERT_NE(wordOf(v, "line6"), std::nullopt);
   EXPECT_EQ(wordOf(v, "line6")->y, line6 - 150);
 
   // far past the end it stops at the bottom
@@ -238,8 +240,8 @@ TEST(PagePopup, FollowsATappedLinkAndScrollsATallPageByDragging) {
   popup->takeTouch({engine::TouchPhase::Ended, 1, 300, 9000});
   v = popup->view();
   EXPECT_EQ(v.scrollY, 0);
-  const auto* link = wordOf(v, "onwards");
-  ASSERT_NE(link, nullptr);
+  const auto link = wordOf(v, "onwards");
+  ASSERT_TRUE(link.has_value());
   tapAt(*popup, link->x + 5, link->y + 6);
   EXPECT_EQ(asked.requests.back().url, "next.html?from=vantor");
   popup->update(66);

@@ -93,7 +93,10 @@ bool PageCanvas::setImage(const std::string& url, const std::string& bytes) {
   slot = nullptr;
   std::pair<const std::string*, std::size_t> src{&bytes, 0};
   cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readBytes, &src);
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+  // A picture larger than a few screens is not worth its memory: drawn as one not had.
+  constexpr long kMostPixels = 4096L * 4096L;
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
+      static_cast<long>(cairo_image_surface_get_width(s)) * cairo_image_surface_get_height(s) > kMostPixels) {
     cairo_surface_destroy(s);
     return false;
   }
