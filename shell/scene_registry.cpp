@@ -3,6 +3,7 @@
 #include "shell/intro2.h"
 #include "shell/intro3.h"
 #include "shell/mainmenu.h"
+#include "shell/more.h"
 #include "shell/redir1.h"
 #include "shell/redirmenu.h"
 #include "shell/selectlevel.h"
@@ -13,6 +14,7 @@ namespace pv {
 
 void registerScenes(engine::Engine& engine, GameState& game) {
   engine.scenes.add("mainmenu", [&game](engine::Engine& e) { return std::make_unique<MainMenu>(e, game); });
+  engine.scenes.add("more", [&game](engine::Engine& e) { return std::make_unique<MorePage>(e, game); });
   engine.scenes.add("selectworld", [&game](engine::Engine& e) { return std::make_unique<WorldChooser>(e, game); });
   engine.scenes.add("selectlevel", [&game](engine::Engine& e) { return std::make_unique<LevelGrid>(e, game); });
   engine.scenes.add("redir1", [&game](engine::Engine& e) { return std::make_unique<LevelRedirect>(e, game); });

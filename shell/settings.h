@@ -14,6 +14,8 @@ struct Settings {
 
   /// The maker's social-network page, opened outside the game.
   std::string socialPageUrl() const { return "http://" + socialHost + "/VexilorApps/"; }
+  /// The maker's page of its other apps, shown on the more-apps page.
+  std::string makerAppsPageUrl() const { return "http://" + makerHost + "/apps/android.asp?game=pimletvossik"; }
   /// The store listing of an app by its package identifier.
   std::string storeListingUrl(const std::string& packageId) const {
     return "https://" + storeHost + "/store/apps/details?id=" + packageId;

@@ -1,6 +1,7 @@
 #include "engine/app/engine.h"
 
 #include "engine/display/shapes.h"
+#include "engine/web/web_popups.h"
 
 namespace engine {
 
@@ -14,6 +15,12 @@ Engine::Engine(const EngineConfig& config)
       scenes(*this) {
   log.setClock([this] { return now(); });
   device.setHeadlessClock(config.headless);
+  WebPopupChoice choice;
+  choice.network = config.network;
+  choice.waitForLoads = config.headless;
+  choice.pixelScale = [this] { return assets.contentScale(); };
+  web = makeWebPopup(log, choice);
+  input.setOverlay([this](const RawTouch& t) { return web->takeTouch(t); });
 }
 
 Engine::~Engine() = default;
@@ -33,6 +40,7 @@ void Engine::runFrame() {
   const double t = now();
   audio.setNow(t);
   input.dispatch(t);
+  web->update(t);
   timers.run(t);
   tweens.run(t);
   advanceSprites(*stage);

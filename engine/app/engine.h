@@ -16,6 +16,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/store.h"
+#include "engine/web/web_popup.h"
 
 namespace engine {
 
@@ -23,6 +24,8 @@ struct EngineConfig {
   std::string dataDir;
   std::string assetsDir;
   bool headless = true;
+  /// false: the web popup behaves as on a machine without a data connection.
+  bool network = true;
 };
 
 /// Every platform service of one run, and the frame that drives them.
@@ -37,7 +40,8 @@ class Engine {
   double now() const { return frame_ * 1000.0 / 30.0; }
   long long frame() const { return frame_; }
 
-  /// One frame: input, timers, tweens, sprites, frame listeners, one physics step and its
+  /// One frame: input (the web popup takes its touches first), the web popup's requests and
+  /// finished loads, timers, tweens, sprites, frame listeners, one physics step and its
   /// contacts, then a queued scene change. Drawing is the backend's.
   void runFrame();
 
@@ -60,6 +64,8 @@ class Engine {
   Store store;
   Device device;
   PhysicsWorld physics;
+  /// The in-app web popup, drawn above the stage. It outlives the scenes, which close it.
+  std::unique_ptr<WebPopup> web;
   SceneManager scenes;
 
  private:

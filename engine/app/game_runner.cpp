@@ -46,7 +46,7 @@ class ScriptPlayer {
       if (done_[i]) continue;
       const ScriptCommand& c = cmds_[i];
       if (c.kind == ScriptCommand::Kind::Shot) {
-        saveScreenshot(*e.stage, e.assets, c.file, shotScale_);
+        saveScreenshot(*e.stage, e.assets, c.file, shotScale_, e.web->picture());
       } else if (c.kind == ScriptCommand::Kind::Dump) {
         writeDisplayDump(*e.scenes.view(), c.file);
       } else if (c.kind == ScriptCommand::Kind::Quit) {

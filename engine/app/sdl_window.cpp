@@ -7,6 +7,7 @@
 #include "engine/app/engine.h"
 #include "engine/audio/sdl_mixer_output.h"
 #include "engine/device/sdl_device_output.h"
+#include "engine/render/overlay.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ struct SdlWindow::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* sdlRenderer = nullptr;
   std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<OverlayPainter> overlay;
   std::unique_ptr<SdlDeviceOutput> deviceOut;
   std::map<SDL_FingerID, int> fingers;
   int nextFinger = 1;
@@ -26,6 +28,7 @@ struct SdlWindow::Impl {
   explicit Impl(Engine& e) : engine(e) {}
   ~Impl() {
     renderer.reset();
+    overlay.reset();
     if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
     if (window) SDL_DestroyWindow(window);
   }
@@ -65,6 +68,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(Engine& engine, int scale) {
   SDL_GetRendererOutputSize(impl->sdlRenderer, &ow, &oh);
   engine.assets.setContentScale(std::min(ow / 480.0, oh / 320.0));
   impl->renderer = std::make_unique<Renderer>(impl->sdlRenderer, engine.assets);
+  impl->overlay = std::make_unique<OverlayPainter>(impl->sdlRenderer);
 
   if (auto out = openSdlMixerOutput()) engine.audio.setOutput(std::move(out));
   impl->deviceOut = std::make_unique<SdlDeviceOutput>();
@@ -130,6 +134,7 @@ void SdlWindow::present() {
   SDL_SetRenderDrawColor(m.sdlRenderer, 0, 0, 0, 255);
   SDL_RenderClear(m.sdlRenderer);
   m.renderer->draw(*m.engine.stage, ow, oh);
+  if (const OverlayPicture* page = m.engine.web->picture()) m.overlay->draw(*page, ow, oh);
   SDL_RenderPresent(m.sdlRenderer);
 
   // Pace to the wall clock: frame N is due N x 1000/30 ms after the start. When the

@@ -7,7 +7,8 @@ namespace engine {
 void Input::dispatch(double nowMs) {
   auto events = std::move(queued_);
   queued_.clear();
-  for (const auto& t : events) deliver(t, nowMs);
+  for (const auto& t : events)
+    if (!(overlay_ && overlay_(t))) deliver(t, nowMs);
 }
 
 void Input::setFocus(DisplayObject* obj, int id) {

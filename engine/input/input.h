@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -39,6 +40,10 @@ class Input {
   ListenerList<const TouchEvent&>& runtimeTouch() { return runtime_; }
   const ListenerList<const TouchEvent&>& runtimeTouch() const { return runtime_; }
 
+  /// What lies above the whole display list (the web popup) sees each raw touch first and
+  /// keeps it from the display list when it returns true.
+  void setOverlay(std::function<bool(const RawTouch&)> takes) { overlay_ = std::move(takes); }
+
   /// Fingers down now.
   int fingersDown() const { return static_cast<int>(fingers_.size()); }
 
@@ -55,6 +60,7 @@ class Input {
   std::vector<RawTouch> queued_;
   std::map<int, Finger> fingers_;
   ListenerList<const TouchEvent&> runtime_;
+  std::function<bool(const RawTouch&)> overlay_;
 };
 
 }  // namespace engine

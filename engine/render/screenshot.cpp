@@ -5,11 +5,13 @@
 
 #include <cstdio>
 
+#include "engine/render/overlay.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
 
-bool saveScreenshot(const DisplayObject& root, Assets& assets, const std::string& pngPath, int scale) {
+bool saveScreenshot(const DisplayObject& root, Assets& assets, const std::string& pngPath, int scale,
+                    const OverlayPicture* overlay) {
   if (scale < 1 || scale > 8) {
     std::fprintf(stderr, "pimlet-vossik: screenshot %s: scale %d is not 1 to 8; not saved\n", pngPath.c_str(), scale);
     return false;
@@ -24,6 +26,7 @@ bool saveScreenshot(const DisplayObject& root, Assets& assets, const std::string
     {
       Renderer renderer(sdl, assets);  // its textures go before the SDL renderer does
       renderer.draw(root, surface->w, surface->h);
+      if (overlay) OverlayPainter(sdl).draw(*overlay, surface->w, surface->h);
       SDL_RenderFlush(sdl);
     }
     ok = IMG_SavePNG(surface, pngPath.c_str()) == 0;

@@ -22,7 +22,23 @@ bool measureText(const std::string& font, double size, const std::string& text, 
   TTF_Font* f = FontLibrary::shared().font(font, whole);
   if (!f) return false;
   int pw = 0, ph = 0;
-  if (!text.empty() && TTF_SizeUTF8(f, text.c_str(), &pw, &ph) != 0) return false;
+  if (text.find('\n') != std::string::npos) {
+    // Broken into lines at each "\n", as the renderer draws it: the widest line by as
+    // many line skips as there are lines.
+    int lines = 0;
+    for (std::size_t from = 0;; ++lines) {
+      const std::size_t to = text.find('\n', from);
+      const std::string line = text.substr(from, to == std::string::npos ? std::string::npos : to - from);
+      int lw = 0, lh = 0;
+      if (!line.empty() && TTF_SizeUTF8(f, line.c_str(), &lw, &lh) != 0) return false;
+      pw = std::max(pw, lw);
+      if (to == std::string::npos) break;
+      from = to + 1;
+    }
+    ph = TTF_FontLineSkip(f) * (lines + 1);
+  } else if (!text.empty() && TTF_SizeUTF8(f, text.c_str(), &pw, &ph) != 0) {
+    return false;
+  }
   if (text.empty()) ph = TTF_FontHeight(f);
   const double k = size / whole;
   w = pw * k;

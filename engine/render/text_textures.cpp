@@ -34,7 +34,16 @@ const Picture& TextTextures::text(const std::string& font, int pixelSize, const 
     Entry e;
     if (TTF_Font* f = FontLibrary::shared().font(font, pixelSize)) {
       const SDL_Color fg{color.r, color.g, color.b, 255};
-      if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), fg)) {
+      SDL_Surface* s = nullptr;
+      if (text.find('\n') == std::string::npos) {
+        s = TTF_RenderUTF8_Blended(f, text.c_str(), fg);
+      } else {
+        // Lines broken at each "\n", each centred on the widest.
+        TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
+        s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), fg, 0);
+        TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_LEFT);
+      }
+      if (s) {
         e.picture.texture = SDL_CreateTextureFromSurface(renderer_, s);
         if (e.picture.texture) {
           e.picture.width = s->w;
