@@ -12,6 +12,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+bool isFolder(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(p, ec);
+}
+
 /// PREFIX/share/pimlet-vossik (and below) for a program in PREFIX/bin.
 std::string besideTheProgram(const std::string& under) {
   const std::string program = engine::programFolder();
@@ -21,11 +26,6 @@ std::string besideTheProgram(const std::string& under) {
   if (ec) p = fs::path(program) / ".." / "share" / "pimlet-vossik";
   if (!under.empty()) p /= under;
   return p.string();
-}
-
-bool isFolder(const fs::path& p) {
-  std::error_code ec;
-  return fs::is_directory(p, ec);
 }
 
 /// What makes a folder the one sought, and what the player is told when it is not.
@@ -81,7 +81,8 @@ std::vector<FolderChoice> levelFolderChoices(const engine::RunOptions& options) 
   std::vector<FolderChoice> out;
   if (std::string p = besideTheProgram(""); !p.empty()) out.push_back({p, "beside the program"});
 #ifdef PV_LEVELS_SOURCE_DIR
-  out.push_back({PV_LEVELS_SOURCE_DIR, "the source tree of this build"});
+  // a copy installed elsewhere or packaged never asks its build's folders, gone there
+  if (isFolder(PV_LEVELS_SOURCE_DIR)) out.push_back({PV_LEVELS_SOURCE_DIR, "the source tree of this build"});
 #endif
   return out;
 }
@@ -91,7 +92,7 @@ std::vector<FolderChoice> assetFolderChoices(const engine::RunOptions& options) 
   std::vector<FolderChoice> out;
   if (std::string p = besideTheProgram("assets"); !p.empty()) out.push_back({p, "beside the program"});
 #ifdef PV_BUILD_ASSETS_DIR
-  out.push_back({PV_BUILD_ASSETS_DIR, "the asset tree of this build"});
+  if (isFolder(PV_BUILD_ASSETS_DIR)) out.push_back({PV_BUILD_ASSETS_DIR, "the asset tree of this build"});
 #endif
   return out;
 }

@@ -17,12 +17,12 @@ struct FolderChoice {
 /// Where the game looks for its levels (a folder holding data/ with the layouts and shapes/
 /// with the shape sets), in order: --data DIR alone when given, else PV_LEVELS_DIR alone
 /// when set, else ../share/pimlet-vossik beside the program, then the source tree of the
-/// build that made it.
+/// build that made it, where that is still there.
 std::vector<FolderChoice> levelFolderChoices(const engine::RunOptions& options);
 
 /// Where the game looks for its pictures and sounds (a folder holding IMAGES/): --assets DIR
 /// alone when given, else ../share/pimlet-vossik/assets beside the program, then the asset
-/// tree of the build that made it.
+/// tree of the build that made it, where that is still there.
 std::vector<FolderChoice> assetFolderChoices(const engine::RunOptions& options);
 
 /// Fills `gameDataDir` and `assetsDir` with the first choice that holds what it must. A
