@@ -9,6 +9,7 @@ packages=(
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-freefont-ttf sqlite3
+  dpkg-dev file desktop-file-utils  # the Debian package (cpack) and its menu entry check
 )
 
 missing=()
