@@ -111,4 +111,15 @@ TEST_F(InstalledGame, ACopyOfThePrefixAloneFindsItsOwnDataAndWinsAWorld1Level) {
   EXPECT_EQ(readBoxFile(data, "scores").at("World1x5"), stored);
 }
 
+TEST_F(InstalledGame, ACopyThatLostItsLevelsSaysWhereItLookedAndStops) {
+  fs::remove_all(share() + "/data");
+  const std::string progress = scratch() + "/progress", out = scratch() + "/run.txt";
+  const int status = runInstalled("--headless --data-dir " + shellQuoted(progress), out);
+  if (!hidden_) GTEST_SKIP() << "the build's own levels are in sight here";
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(fileText(out), "pimlet-vossik: cannot find the game's levels (looked in " + share() +
+                               "); name them with --data DIR\n");
+  EXPECT_FALSE(fs::exists(progress));
+}
+
 }  // namespace
