@@ -5,7 +5,17 @@
 
 namespace pv::levels {
 
+namespace {
+std::string& chosenFolder() {
+  static std::string folder;
+  return folder;
+}
+}  // namespace
+
+void setLevelsFolder(const std::string& folder) { chosenFolder() = folder; }
+
 std::string levelsFolder() {
+  if (!chosenFolder().empty()) return chosenFolder();
   if (const char* env = std::getenv("PV_LEVELS_DIR"); env && *env) return env;
 #ifdef PV_LEVELS_SOURCE_DIR
   return PV_LEVELS_SOURCE_DIR;

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-freefont-ttf sqlite3
   libcurl4-openssl-dev liblitehtml-dev libgumbo-dev
+  dpkg-dev file desktop-file-utils  # the Debian package (cpack) and its menu entry check
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "engine/display/factory.h"
+#include "levels/level_folders.h"
 #include "shell/clock_seed.h"
 #include "shell/scores.h"
 
@@ -51,6 +52,7 @@ void writeDefaults(engine::Box& box) {
 }  // namespace
 
 void startUp(engine::Engine& engine, GameState& game, const engine::RunOptions& options) {
+  if (!options.gameDataDir.empty()) levels::setLevelsFolder(options.gameDataDir);
   engine.device.hideStatusBar();
   auto startGroup = engine::newGroup(engine.stage.get());
   engine.device.enableMultitouch();

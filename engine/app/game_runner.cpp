@@ -80,8 +80,13 @@ int runGame(int argc, char** argv, const GameHooks& hooks) {
     return 2;
   }
   RunOptions opt = *parsed;
+  if (opt.version) {
+    std::printf("%s\n", hooks.version.c_str());
+    return 0;
+  }
   if (opt.help) {
     std::fputs(usageText(), stdout);
+    if (hooks.folderHelp) std::fputs(hooks.folderHelp(opt).c_str(), stdout);
     return 0;
   }
   std::vector<ScriptCommand> commands;
@@ -98,8 +103,11 @@ int runGame(int argc, char** argv, const GameHooks& hooks) {
     }
     commands = std::move(*script);
   }
+  if (hooks.findFolders && !hooks.findFolders(opt, error)) {
+    std::fprintf(stderr, "pimlet-vossik: %s\n", error.c_str());
+    return 2;
+  }
   if (opt.dataDir.empty()) opt.dataDir = defaultDataDir();
-  if (opt.assetsDir.empty()) opt.assetsDir = hooks.defaultAssetsDir;
 
   const int scale = opt.scale.value_or(opt.headless ? 1 : 2);
   ScriptPlayer player(std::move(commands), opt.scale.value_or(1));

@@ -10,8 +10,14 @@ namespace engine {
 
 /// What the game gives the engine's run loop.
 struct GameHooks {
-  /// Where the build put the generated asset tree.
-  std::string defaultAssetsDir;
+  /// "NAME VERSION", printed by --version.
+  std::string version;
+  /// Fills in the folders the command line left empty (`assetsDir`, `gameDataDir`) with the
+  /// ones the game finds. Returns false with one line in `error` when a folder is missing.
+  std::function<bool(RunOptions&, std::string& error)> findFolders;
+  /// What --help adds after the usage: where the game looks for its files and keeps its
+  /// progress, for these options.
+  std::function<std::string(const RunOptions&)> folderHelp;
   /// Registers the scenes and runs start-up; ends by asking for the first scene.
   std::function<void(Engine&, const RunOptions&)> startUp;
 };

@@ -21,8 +21,9 @@ bool parseInt(const std::string& s, long long lo, long long hi, long long& out) 
 }  // namespace
 
 const char* usageText() {
-  return "usage: pimlet-vossik [--headless] [--data-dir DIR] [--assets DIR] [--script FILE] [--events FILE]\n"
-         "                     [--until MS] [--start SCENE] [--world W] [--level L] [--seed N] [--scale K]\n";
+  return "usage: pimlet-vossik [--headless] [--data-dir DIR] [--assets DIR] [--data DIR] [--script FILE] [--events FILE]\n"
+         "                     [--until MS] [--start SCENE] [--world W] [--level L] [--seed N] [--scale K]\n"
+         "       pimlet-vossik --help | --version\n";
 }
 
 std::optional<RunOptions> parseCommandLine(int argc, char** argv, std::string& error) {
@@ -44,7 +45,9 @@ std::optional<RunOptions> parseCommandLine(int argc, char** argv, std::string& e
       o.headless = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
-    } else if (a == "--data-dir" || a == "--assets" || a == "--script" || a == "--events" || a == "--start") {
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--data-dir" || a == "--assets" || a == "--data" || a == "--script" || a == "--events" || a == "--start") {
       if (!needValue(i, a, v)) return std::nullopt;
       if (v.empty()) {
         error = "option " + a + " needs a non-empty value";
@@ -52,6 +55,7 @@ std::optional<RunOptions> parseCommandLine(int argc, char** argv, std::string& e
       }
       if (a == "--data-dir") o.dataDir = v;
       if (a == "--assets") o.assetsDir = v;
+      if (a == "--data") o.gameDataDir = v;
       if (a == "--script") o.scriptFile = v;
       if (a == "--events") o.eventsFile = v;
       if (a == "--start") o.startScene = v;

@@ -11,6 +11,7 @@ struct RunOptions {
   bool headless = false;
   std::string dataDir;  // "" = the user's data folder for the game
   std::string assetsDir;
+  std::string gameDataDir;  // --data: the game's own data files; "" = where the game finds them
   std::string scriptFile;
   std::string eventsFile;
   std::optional<double> untilMs;
@@ -19,6 +20,7 @@ struct RunOptions {
   std::optional<std::int64_t> seed;
   std::optional<int> scale;
   bool help = false;
+  bool version = false;
 };
 
 /// Parses argv; on error returns nothing and sets `error` to one line for stderr.

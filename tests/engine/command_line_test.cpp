@@ -20,13 +20,14 @@ std::optional<RunOptions> parse(std::vector<std::string> args, std::string& err)
 
 TEST(CommandLine, ReadsEveryOption) {
   std::string err;
-  auto o = parse({"--headless", "--data-dir", "D", "--assets", "A", "--script", "S", "--events", "E", "--until", "3000",
+  auto o = parse({"--headless", "--data-dir", "D", "--assets", "A", "--data", "G", "--script", "S", "--events", "E", "--until", "3000",
                   "--start", "game1", "--world", "2", "--level", "12", "--seed", "-7", "--scale", "2"},
                  err);
   ASSERT_TRUE(o) << err;
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->dataDir, "D");
   EXPECT_EQ(o->assetsDir, "A");
+  EXPECT_EQ(o->gameDataDir, "G");
   EXPECT_EQ(o->scriptFile, "S");
   EXPECT_EQ(o->eventsFile, "E");
   EXPECT_EQ(*o->untilMs, 3000);
@@ -46,6 +47,8 @@ TEST(CommandLine, RejectsBadOptionsWithOneClearLine) {
       {{"--level", "0"}, "--level"},
       {{"--scale", "2.5"}, "--scale"},
       {{"--data-dir", ""}, "--data-dir"},
+      {{"--data"}, "option --data needs a value"},
+      {{"--data", "--headless"}, "option --data needs a value"},
   };
   for (const auto& [args, says] : cases) {
     std::string err;

@@ -39,8 +39,8 @@ TEST(ScriptedWin, TheGameBinaryWinsTheClimbFromAnInputScript) {
     out << "at " << static_cast<long long>(shots.back() + 5000) << " quit\n";
   }
   const std::string events = dir.path() + "/events.jsonl";
-  const std::string cmd = "PV_LEVELS_DIR='" + levels.string() + "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '" +
-                          pvtest::gameBinary() + "' --headless --data-dir '" + dir.path() + "/data' --start game1 --world 1 --level 4 --seed 7 --script '" + script +
+  const std::string cmd = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '" + pvtest::gameBinary() + "' --data '" +
+                          levels.string() + "' --headless --data-dir '" + dir.path() + "/data' --start game1 --world 1 --level 4 --seed 7 --script '" + script +
                           "' --events '" + events + "' 2>/dev/null";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
 

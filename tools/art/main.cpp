@@ -1,17 +1,20 @@
 // pv-art OUTDIR: draws every picture of the game into OUTDIR, each at its drawn size and
 // at twice that ("@2"). Same bytes every run. Exits non-zero on the first failure.
+// pv-art --menu-icons DIR: draws the game's desktop menu icon into DIR/NxN/apps/.
 
 #include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
 
+#include "app_icon.h"
 #include "picture_registry.h"
 #include "picture_writer.h"
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--menu-icons") return art::writeAppIcons(argv[2]);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: pv-art OUTDIR\n");
+    std::fprintf(stderr, "usage: pv-art OUTDIR | pv-art --menu-icons DIR\n");
     return 2;
   }
   const std::filesystem::path dir = argv[1];

@@ -1,5 +1,6 @@
 #include "picture_writer.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace art {
@@ -35,10 +36,15 @@ std::string pictureFileName(const Picture& picture, int density) {
 }
 
 bool writePicture(const Picture& picture, int density, const std::string& path, std::string& error) {
-  const int pw = picture.width * density, ph = picture.height * density;
+  return writeScaledPicture(picture, density, path, error);
+}
+
+bool writeScaledPicture(const Picture& picture, double pixelsPerPoint, const std::string& path, std::string& error) {
+  const int pw = static_cast<int>(std::lround(picture.width * pixelsPerPoint));
+  const int ph = static_cast<int>(std::lround(picture.height * pixelsPerPoint));
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
   cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, density, density);
+  cairo_scale(cr, pixelsPerPoint, pixelsPerPoint);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
   picture.draw(cr, picture.width, picture.height);
   bool ok = true;

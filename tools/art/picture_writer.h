@@ -11,6 +11,10 @@ namespace art {
 /// returns false with the reason in `error`.
 bool writePicture(const Picture& picture, int density, const std::string& path, std::string& error);
 
+/// The same at any number of pixels a point (a desktop icon drawn once, written at 16 to 256
+/// pixels); the file is `picture`'s size times `pixelsPerPoint`, rounded.
+bool writeScaledPicture(const Picture& picture, double pixelsPerPoint, const std::string& path, std::string& error);
+
 /// "<stem>.png" for density 1, "<stem>@2.png" for density 2.
 std::string pictureFileName(const Picture& picture, int density);
 
