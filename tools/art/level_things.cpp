@@ -28,7 +28,21 @@ std::vector<Plank> halved(const std::vector<Plank>& pieces) {
   return out;
 }
 
-Plank insetPlank(const Plank& plank, double d) {
+namespace {
+
+// Whether (x, y) lies in the convex piece `p` or on its edge.
+bool within(const Plank& p, double x, double y) {
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const OutlinePoint& a = p[i];
+    const OutlinePoint& b = p[(i + 1) % p.size()];
+    if ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x) < -1e-6 * std::hypot(b.x - a.x, b.y - a.y)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Plank insetPlank(const Plank& plank, double d, const std::vector<Plank>* pieces) {
   const std::size_t n = plank.size();
   struct Line {
     double px, py, ex, ey;
@@ -38,7 +52,12 @@ Plank insetPlank(const Plank& plank, double d) {
     const OutlinePoint& a = plank[i];
     const OutlinePoint& b = plank[(i + 1) % n];
     const double ex = b.x - a.x, ey = b.y - a.y, len = std::hypot(ex, ey);
-    lines.push_back({a.x - ey / len * d, a.y + ex / len * d, ex, ey});  // inward is (-ey, ex)
+    bool inner = false;
+    if (pieces)
+      for (const Plank& other : *pieces)
+        if (&other != &plank && within(other, (a.x + b.x) / 2, (a.y + b.y) / 2)) inner = true;
+    const double move = inner ? 0 : d;
+    lines.push_back({a.x - ey / len * move, a.y + ex / len * move, ex, ey});  // inward is (-ey, ex)
   }
   Plank out;
   for (std::size_t i = 0; i < n; ++i) {

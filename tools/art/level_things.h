@@ -21,8 +21,10 @@ DrawFunction logPicture(LogMarking marking, LogLook look);
 /// The pieces of a set given at twice the drawn size (worlds 2 and 3), at the drawn size.
 std::vector<Plank> halved(const std::vector<Plank>& pieces);
 
-/// The convex piece `plank` (clockwise on screen) with every side moved `d` inward.
-Plank insetPlank(const Plank& plank, double d);
+/// The convex piece `plank` (clockwise on screen) with its sides moved `d` inward: every
+/// side, or only those on the outside of `pieces` (a side lying within another piece
+/// stays, so that pieces joined there show no seam).
+Plank insetPlank(const Plank& plank, double d, const std::vector<Plank>* pieces = nullptr);
 
 /// Adds every piece, shifted by (dx, dy), to the current path (for clipping to the union).
 void piecesPath(cairo_t* cr, const std::vector<Plank>& pieces, double dx, double dy);

@@ -32,7 +32,7 @@ void drawSaucer(cairo_t* cr, double w, double h) {
   const std::vector<Plank> pieces = halved(outline::ufo);
   const double cx = w / 2, cy = h / 2, edge = 2.2;
   std::vector<Plank> inner;
-  for (const Plank& p : pieces) inner.push_back(insetPlank(p, edge));
+  for (const Plank& p : pieces) inner.push_back(insetPlank(p, edge, &pieces));
   // The navy silhouette, and the hull inside it: no seams where the pieces meet.
   piecesPath(cr, pieces, cx, cy);
   setColour(cr, palette::navy);
