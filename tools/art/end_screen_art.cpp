@@ -2,10 +2,12 @@
 // the rating, the guide offer and the banner at the end of a world.
 
 #include <cmath>
+#include <string>
 
 #include "lettering.h"
 #include "picture_registry.h"
 #include "pimlet.h"
+#include "pimlet_outfits.h"
 
 namespace art {
 
@@ -37,24 +39,55 @@ void drawSparkle(cairo_t* cr, double x, double y, double r) {
   cairo_path_destroy(p);
 }
 
-void drawHappyPimlet(cairo_t* cr, double w, double h) {
-  PimletLook look;
-  look.eyesOpen = false;
-  look.arms = PimletLook::Arms::Waving;
-  look.mouthOpen = true;
-  drawPimlet(cr, w / 2, h / 2 + 10, 40, look);
-  drawSparkle(cr, 22, 30, 9);
-  drawSparkle(cr, 130, 22, 7);
+// How each world dresses the pimlet of its end screens: what goes behind it and over it,
+// and how big it is drawn so that the outfit stays inside the picture.
+struct Outfit {
+  void (*behind)(cairo_t* cr, double cx, double cy, double r);
+  void (*over)(cairo_t* cr, double cx, double cy, double r);
+  double happyRadius, cryingRadius;
+};
+
+const Outfit& outfitOf(int world) {
+  static const Outfit outfits[] = {
+      {nullptr, nullptr, 40, 48},
+      {dressForSpaceBehind, dressForSpaceOver, 38, 40},
+      {nullptr, dressForWinterOver, 38, 42},
+  };
+  return outfits[(world - 1) % 3];
+}
+
+DrawFunction happyPimlet(int world) {
+  return [world](cairo_t* cr, double w, double h) {
+    const Outfit& outfit = outfitOf(world);
+    const double cx = w / 2, cy = h / 2 + (world == 1 ? 10 : 16), r = outfit.happyRadius;
+    PimletLook look;
+    look.eyesOpen = false;
+    look.arms = PimletLook::Arms::Waving;
+    look.mouthOpen = true;
+    if (outfit.behind) outfit.behind(cr, cx, cy, r);
+    drawPimlet(cr, cx, cy, r, look);
+    if (outfit.over) outfit.over(cr, cx, cy, r);
+    drawSparkle(cr, 22, 30, 9);
+    drawSparkle(cr, world == 2 ? 138 : 130, world == 2 ? 62 : 22, 7);
+  };
 }
 
 // The crying pimlet: the usual pimlet, its face changed to droopy lids, tears and a wobbly
-// open mouth. The patches repeat the face's own fill so no seam shows.
-void drawCryingPimlet(cairo_t* cr, double w, double h) {
-  const double cx = w / 2, cy = h / 2 + 6, r = 48;
+// open mouth, then dressed for its world. The patches repeat the face's own fill so no
+// seam shows.
+void drawCryingPimlet(cairo_t* cr, double w, double h, const Outfit& outfit);
+
+DrawFunction cryingPimlet(int world) {
+  return [world](cairo_t* cr, double w, double h) { drawCryingPimlet(cr, w, h, outfitOf(world)); };
+}
+
+void drawCryingPimlet(cairo_t* cr, double w, double h, const Outfit& outfit) {
+  const double r = outfit.cryingRadius, cx = w / 2, cy = h / 2 + 6 + (48 - r) * 0.6;
   PimletLook look;
   look.lookY = 0.55;
   look.arms = PimletLook::Arms::Down;
   look.mouthOpen = false;
+  if (outfit.behind) outfit.behind(cr, cx, cy, r);
   drawPimlet(cr, cx, cy, r, look);
   auto faceFill = [&] { fillTopLit(cr, palette::furLight, cy - 0.5 * r, cy + 0.7 * r); };
   // Droopy lids over the upper eyes, low at the outside, and brows raised in the middle.
@@ -119,6 +152,7 @@ void drawCryingPimlet(cairo_t* cr, double w, double h) {
     strokeOutline(cr, 2);
     cairo_new_path(cr);
   }
+  if (outfit.over) outfit.over(cr, cx, cy, r);
 }
 
 // Words of an end screen: white or gold, in the game's lettering, one or two lines.
@@ -231,8 +265,13 @@ void drawWorldComplete(cairo_t* cr, double w, double h) {
 }  // namespace
 
 void addEndScreenPictures(PictureList& list) {
-  list.push_back({"pimletsmile", 150, 150, drawHappyPimlet});
-  list.push_back({"pimletcry", 150, 150, drawCryingPimlet});
+  list.push_back({"pimletsmile", 150, 150, happyPimlet(1)});
+  list.push_back({"pimletcry", 150, 150, cryingPimlet(1)});
+  // Worlds 2 and 3 dress the same pimlets; the level grid's goal tile shows the smiling ones too.
+  for (int world : {2, 3}) {
+    list.push_back({"pimletsmile" + std::to_string(world), 150, 150, happyPimlet(world)});
+    list.push_back({"pimletcry" + std::to_string(world), 150, 150, cryingPimlet(world)});
+  }
   list.push_back({"pimletfailed", 150, 70, words("Level", "failed", palette::white)});
   list.push_back({"help", 300, 40, drawGuideOffer});
   list.push_back({"welldone1", 170, 70, words("Well done!", nullptr, palette::banana)});

@@ -7,7 +7,6 @@
 #include "lettering.h"
 #include "picture_registry.h"
 #include "pimlet.h"
-#include "pimlet_outfits.h"
 #include "world_looks.h"
 
 namespace art {
@@ -154,18 +153,14 @@ DrawFunction starRow(int lit) {
 // The pimlet grinning over the goal banana, dressed for its world. The level grid shows
 // it at 50 x 50; the win screens of worlds 2 and 3 show their pictures at 150 x 150, so
 // those are drawn at that size.
-DrawFunction smilingPimlet(int world) {
-  return [world](cairo_t* cr, double w, double) {
-    PimletLook look;
-    look.arms = PimletLook::Arms::Waving;
-    look.lookY = 0.2;
-    const double k = w / 50;  // laid out in 50-point units
-    switch (world) {
-      case 1: drawPimlet(cr, 25 * k, 30 * k, 14 * k, look); break;
-      case 2: drawSpacePimlet(cr, 25 * k, 29 * k, 12.5 * k, look); break;
-      default: drawWinterPimlet(cr, 25 * k, 30 * k, 13.5 * k, look); break;
-    }
-  };
+// World 1's goal-tile pimlet; worlds 2 and 3 show their win screens' smiling pimlets
+// (end_screen_art.cpp), which the game asks for by the same names.
+void drawGoalPimlet(cairo_t* cr, double w, double) {
+  PimletLook look;
+  look.arms = PimletLook::Arms::Waving;
+  look.lookY = 0.2;
+  const double k = w / 50;  // laid out in 50-point units
+  drawPimlet(cr, 25 * k, 30 * k, 14 * k, look);
 }
 
 }  // namespace
@@ -178,9 +173,7 @@ void addGridPictures(PictureList& list) {
   list.push_back({"levelbonus", 50, 40, tile(palette::buttonPurple, true)});
   list.push_back({"padlock", 30, 30, drawPadlock});
   for (int n = 1; n <= 3; ++n) list.push_back({"star" + std::to_string(n), 50, 40, starRow(n)});
-  list.push_back({"pimletsmile1", 50, 50, smilingPimlet(1)});
-  list.push_back({"pimletsmile2", 150, 150, smilingPimlet(2)});
-  list.push_back({"pimletsmile3", 150, 150, smilingPimlet(3)});
+  list.push_back({"pimletsmile1", 50, 50, drawGoalPimlet});
 }
 
 }  // namespace art

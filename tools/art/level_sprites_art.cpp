@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "button.h"
 #include "lettering.h"
 #include "picture_registry.h"
 #include "little_pimlet.h"
+#include "pimlet_outfits.h"
 #include "props.h"
 
 namespace art {
@@ -33,13 +35,39 @@ void forEachFrame(cairo_t* cr, double frameW, double frameH, int columns, int co
   }
 }
 
+// ---- what each world changes in its vossik and marker sheets ----
+
+struct SheetLook {
+  VossikLook vossik;
+  PimletPainter pimlet;
+  double headRadius;  ///< the peeking pimlet's head (its outfit must stay inside the frame)
+  Colour glow, arcs, arrows;  ///< the marker of the next vossik
+};
+
+const SheetLook& sheetLook(int world) {
+  static const SheetLook looks[] = {
+      {VossikLook{}, drawPimlet, 9, palette::sunGlow, palette::banana, palette::orange},
+      // Outer space: a violet barrel with steel hoops and glowing studs; a helmeted pimlet;
+      // a cool cyan marker with coral arrows.
+      {VossikLook{.body = lighter(palette::buttonPurple, 0.05), .seams = darker(palette::buttonPurple, 0.45),
+                  .bands = lighter(palette::metal, 0.25), .rim = darker(palette::buttonPurple, 0.4),
+                  .trim = VossikLook::Trim::Lights},
+       drawSpacePimlet, 7.5, lighter(palette::skyMid, 0.3), lighter(palette::skyMid, 0.35), palette::coral},
+      // Winter: a dark wooden barrel with red hoops, snow on its rim and icicles; a pimlet in
+      // its bobble hat; an icy white marker with blue arrows.
+      {VossikLook{.body = darker(palette::wood, 0.12), .seams = darker(palette::woodDark, 0.2),
+                  .bands = palette::buttonRed, .rim = darker(palette::woodDark, 0.1), .trim = VossikLook::Trim::Snow},
+       drawWinterPimlet, 8, palette::white, palette::white, palette::buttonBlue},
+  };
+  return looks[(world - 1) % 3];
+}
+
 // ---- the vossik: 40 x 70 units, its turning centre at (20, 35) ----
 
 constexpr double kVossikX = 20;
 constexpr double kBarrelY = 38;       // the barrel sits a little low, leaving room above
 constexpr double kBarrelHeight = 46;  // so the mouth is at y 15, 20 above the centre
 constexpr double kMouthY = kBarrelY - kBarrelHeight / 2;
-constexpr double kHeadRadius = 9;
 constexpr double kPeekY = 12.5;  // the head's centre when the pimlet looks out
 
 // drawVossik's mouth: the rim ellipse and the dark opening inside it.
@@ -60,7 +88,7 @@ constexpr PeekPose kPeek[9] = {{0, -0.3, true, 0},    {-0.75, -0.1, true, 0}, {-
 
 // The pimlet in the mouth, its head centred at headY: hidden by the barrel's front wall,
 // seen above the rim and through the opening.
-void drawPimletInMouth(cairo_t* cr, double headY, const PeekPose& pose, bool hands) {
+void drawPimletInMouth(cairo_t* cr, double headY, const PeekPose& pose, bool hands, const SheetLook& sheet) {
   cairo_save(cr);
   cairo_rectangle(cr, 0, -10, 40, kMouthY + 10);
   ellipsePath(cr, kVossikX, kHoleY, kHoleRx, kHoleRy);
@@ -70,7 +98,7 @@ void drawPimletInMouth(cairo_t* cr, double headY, const PeekPose& pose, bool han
   look.lookY = pose.lookY;
   look.eyesOpen = pose.eyesOpen;
   look.mouthOpen = false;
-  drawLittlePimlet(cr, kVossikX, headY, kHeadRadius, look);
+  drawLittlePimlet(cr, kVossikX, headY, sheet.headRadius, look, true, sheet.pimlet);
   cairo_restore(cr);
   // The front half of the rim passes in front of the pimlet.
   cairo_save(cr);
@@ -79,7 +107,7 @@ void drawPimletInMouth(cairo_t* cr, double headY, const PeekPose& pose, bool han
   ellipsePath(cr, kVossikX, kMouthY, kRimRx, kRimRy);
   ellipsePath(cr, kVossikX, kHoleY, kHoleRx, kHoleRy);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  setColour(cr, palette::woodDark);
+  setColour(cr, sheet.vossik.rim);
   cairo_fill(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   ellipsePath(cr, kVossikX, kMouthY, kRimRx, kRimRy);
@@ -100,32 +128,32 @@ void drawPimletInMouth(cairo_t* cr, double headY, const PeekPose& pose, bool han
   }
 }
 
-void drawVossikFrame(cairo_t* cr, int frame) {
-  drawVossik(cr, kVossikX, kBarrelY, kBarrelHeight, 0);
+void drawVossikFrame(cairo_t* cr, int frame, const SheetLook& sheet) {
+  drawVossik(cr, kVossikX, kBarrelY, kBarrelHeight, 0, sheet.vossik);
   if (frame == 1) return;  // "empty"
   if (frame <= 10) {       // "pimlet": looking out, looping
     const PeekPose& pose = kPeek[frame - 2];
-    drawPimletInMouth(cr, kPeekY + pose.bob, pose, true);
+    drawPimletInMouth(cr, kPeekY + pose.bob, pose, true, sheet);
     return;
   }
   // "raise": ten frames from hidden to looking out, fast then settling.
   const double u = (frame - 10) / 10.0;
   const double rise = 1 - (1 - u) * (1 - u);
-  const double hiddenY = kMouthY + kHeadRadius * 1.6;
+  const double hiddenY = kMouthY + sheet.headRadius * 1.6 * (sheet.pimlet == drawPimlet ? 1 : 1.5);
   const double headY = hiddenY + (kPeekY - hiddenY) * rise;
-  drawPimletInMouth(cr, headY, kPeek[0], frame >= 18);
+  drawPimletInMouth(cr, headY, kPeek[0], frame >= 18, sheet);
 }
 
 // ---- the marker of the next vossik: 40 x 70 units, over the vossik's mouth ----
 
-void drawTargetFrame(cairo_t* cr, int frame) {
+void drawTargetFrame(cairo_t* cr, int frame, const SheetLook& sheet) {
   const double cx = kVossikX, cy = 17;
   const double radii[4] = {13.5, 15, 16.5, 15};
   const double glow[4] = {0.35, 0.5, 0.65, 0.5};
   const double r = radii[frame - 1];
   // A soft glowing ring, clear in the middle so the mouth stays in sight.
   cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, r - 5, cx, cy, r + 3.5);
-  const Colour b = palette::sunGlow;
+  const Colour b = sheet.glow;
   cairo_pattern_add_color_stop_rgba(g, 0.0, b.r, b.g, b.b, 0);
   cairo_pattern_add_color_stop_rgba(g, 0.6, b.r, b.g, b.b, glow[frame - 1]);
   cairo_pattern_add_color_stop_rgba(g, 1.0, b.r, b.g, b.b, 0);
@@ -142,7 +170,7 @@ void drawTargetFrame(cairo_t* cr, int frame) {
       cairo_arc(cr, cx, cy, r, a - 0.42, a + 0.42);
     }
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    setColour(cr, pass == 0 ? palette::navy : palette::banana);
+    setColour(cr, pass == 0 ? palette::navy : sheet.arcs);
     cairo_set_line_width(cr, pass == 0 ? 4.6 : 2.2);
     cairo_stroke(cr);
   }
@@ -154,7 +182,7 @@ void drawTargetFrame(cairo_t* cr, int frame) {
     cairo_line_to(cr, cx + ox * base + px * 2.6, cy + oy * base + py * 2.6);
     cairo_line_to(cr, cx + ox * base - px * 2.6, cy + oy * base - py * 2.6);
     cairo_close_path(cr);
-    setColour(cr, palette::orange);
+    setColour(cr, sheet.arrows);
     cairo_fill_preserve(cr);
     setColour(cr, palette::navy);
     cairo_set_line_width(cr, 1.2);
@@ -280,16 +308,28 @@ void drawFireFrame(cairo_t* cr, int frame) {
   drawWords(cr, "FIRE", 40, 51, words);
 }
 
-DrawFunction sheet(double frameW, double frameH, int columns, int count, double unit, void (*frame)(cairo_t*, int)) {
+DrawFunction sheet(double frameW, double frameH, int columns, int count, double unit,
+                   std::function<void(cairo_t*, int)> frame) {
   return [=](cairo_t* cr, double, double) { forEachFrame(cr, frameW, frameH, columns, count, unit, frame); };
+}
+
+/// A frame painter of world `world`'s look.
+std::function<void(cairo_t*, int)> ofWorld(void (*frame)(cairo_t*, int, const SheetLook&), int world) {
+  return [frame, world](cairo_t* cr, int f) { frame(cr, f, sheetLook(world)); };
 }
 
 }  // namespace
 
 void addLevelSpritePictures(PictureList& list) {
   // Sheets: frame size x columns and rows (LEVEL_ART.md).
-  list.push_back({"vossik", 80 * 5, 140 * 4, sheet(80, 140, 5, 20, 0.5, drawVossikFrame)});
-  list.push_back({"target1", 80 * 4, 140, sheet(80, 140, 4, 4, 0.5, drawTargetFrame)});
+  list.push_back({"vossik", 80 * 5, 140 * 4, sheet(80, 140, 5, 20, 0.5, ofWorld(drawVossikFrame, 1))});
+  list.push_back({"target1", 80 * 4, 140, sheet(80, 140, 4, 4, 0.5, ofWorld(drawTargetFrame, 1))});
+  // Worlds 2 and 3: the same frames and sequences in their own looks.
+  for (int world : {2, 3}) {
+    const std::string n = std::to_string(world);
+    list.push_back({"vossik" + n, 80 * 5, 140 * 4, sheet(80, 140, 5, 20, 0.5, ofWorld(drawVossikFrame, world))});
+    list.push_back({"target" + n, 80 * 4, 140, sheet(80, 140, 4, 4, 0.5, ofWorld(drawTargetFrame, world))});
+  }
   list.push_back({"aimer", 10 * 10, 400, sheet(10, 400, 10, 10, 0.5, drawAimerFrame)});
   list.push_back({"explosion", 80 * 5, 140 * 2, sheet(80, 140, 5, 10, 0.5, drawExplosionFrame)});
   list.push_back({"fire", 160 * 2, 160, sheet(160, 160, 2, 2, 0.5, drawFireFrame)});

@@ -2,7 +2,8 @@
 
 namespace art {
 
-void drawLittlePimlet(cairo_t* cr, double cx, double cy, double r, const PimletLook& look, bool silhouette) {
+void drawLittlePimlet(cairo_t* cr, double cx, double cy, double r, const PimletLook& look, bool silhouette,
+                      PimletPainter painter) {
   if (silhouette) {
     // The pimlet at half weight, laid over eight navy copies of its shape nudged outward:
     // only their outer edge shows.
@@ -10,7 +11,7 @@ void drawLittlePimlet(cairo_t* cr, double cx, double cy, double r, const PimletL
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, 0.5, 0.5);
-    drawPimlet(cr, 0, 0, 2 * r, look);
+    painter(cr, 0, 0, 2 * r, look);
     cairo_restore(cr);
     cairo_pattern_t* shape = cairo_pop_group(cr);
     const double d = kOutline / 2;
@@ -31,7 +32,7 @@ void drawLittlePimlet(cairo_t* cr, double cx, double cy, double r, const PimletL
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, 0.5, 0.5);
-  drawPimlet(cr, 0, 0, 2 * r, look);
+  painter(cr, 0, 0, 2 * r, look);
   cairo_restore(cr);
 }
 

@@ -9,7 +9,8 @@
 namespace art {
 
 /// The pimlet of radius `r` centred on (cx, cy); with `silhouette`, a navy edge of the usual
-/// weight round its outside.
-void drawLittlePimlet(cairo_t* cr, double cx, double cy, double r, const PimletLook& look, bool silhouette = true);
+/// weight round its outside. `painter` dresses it for its world.
+void drawLittlePimlet(cairo_t* cr, double cx, double cy, double r, const PimletLook& look, bool silhouette = true,
+                      PimletPainter painter = drawPimlet);
 
 }  // namespace art

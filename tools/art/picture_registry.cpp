@@ -15,6 +15,8 @@ PictureList allPictures() {
   addChooserPictures(list);
   addGridPictures(list);
   addIntroPictures(list);
+  addSpaceLevelPictures(list);
+  addWinterLevelPictures(list);
   return list;
 }
 

@@ -19,5 +19,7 @@ void addEndScreenPictures(PictureList& list);
 void addChooserPictures(PictureList& list);
 void addGridPictures(PictureList& list);
 void addIntroPictures(PictureList& list);
+void addSpaceLevelPictures(PictureList& list);
+void addWinterLevelPictures(PictureList& list);
 
 }  // namespace art

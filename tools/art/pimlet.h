@@ -21,4 +21,8 @@ struct PimletLook {
 /// beyond it; waving hands reach 1.7 r out to each side) centred on (cx, cy).
 void drawPimlet(cairo_t* cr, double cx, double cy, double r, const PimletLook& look);
 
+/// Anything that draws the pimlet as drawPimlet does: drawPimlet itself or one of its
+/// outfits (pimlet_outfits.h).
+using PimletPainter = void (*)(cairo_t* cr, double cx, double cy, double r, const PimletLook& look);
+
 }  // namespace art

@@ -12,11 +12,24 @@ constexpr Colour kScarf = palette::buttonBlue;
 }  // namespace
 
 void drawSpacePimlet(cairo_t* cr, double cx, double cy, double r, const PimletLook& look) {
-  const double R = r * 1.42;
+  dressForSpaceBehind(cr, cx, cy, r);
+  drawPimlet(cr, cx, cy, r, look);
+  dressForSpaceOver(cr, cx, cy, r);
+}
+
+void drawWinterPimlet(cairo_t* cr, double cx, double cy, double r, const PimletLook& look) {
+  drawPimlet(cr, cx, cy, r, look);
+  dressForWinterOver(cr, cx, cy, r);
+}
+
+void dressForSpaceBehind(cairo_t* cr, double cx, double cy, double r) {
   // The collar ring sits under the body's lower edge.
   ellipsePath(cr, cx, cy + r * 0.95, r * 0.95, r * 0.28);
   paintOutlined(cr, palette::metal, cy + r * 0.7, cy + r * 1.2);
-  drawPimlet(cr, cx, cy, r, look);
+}
+
+void dressForSpaceOver(cairo_t* cr, double cx, double cy, double r) {
+  const double R = r * 1.42;
   // The glass: a faint tint, a rim, and a bright curved shine on the upper left.
   circlePath(cr, cx, cy - r * 0.05, R);
   setColour(cr, withAlpha(kGlass, 0.22));
@@ -46,8 +59,7 @@ void drawSpacePimlet(cairo_t* cr, double cx, double cy, double r, const PimletLo
   paintOutlined(cr, palette::coral, cy - R * 1.08 - r * 0.12, cy - R * 1.08 + r * 0.12);
 }
 
-void drawWinterPimlet(cairo_t* cr, double cx, double cy, double r, const PimletLook& look) {
-  drawPimlet(cr, cx, cy, r, look);
+void dressForWinterOver(cairo_t* cr, double cx, double cy, double r) {
   // Scarf: a band round the lower face with a hanging end.
   cairo_move_to(cr, cx - r * 0.82, cy + r * 0.55);
   cairo_curve_to(cr, cx - r * 0.3, cy + r * 0.82, cx + r * 0.3, cy + r * 0.82, cx + r * 0.82, cy + r * 0.55);

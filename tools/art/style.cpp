@@ -119,4 +119,17 @@ void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_restore(cr);
 }
 
+void radialGlowOf(cairo_t* cr, double cx, double cy, double r0, double r1, Colour c, double alpha, double middle,
+                  double middleAt) {
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r0, cx, cy, r1);
+  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, alpha);
+  cairo_pattern_add_color_stop_rgba(p, middleAt, c.r, c.g, c.b, alpha * middle);
+  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r1, 0, 2 * M_PI);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
 }  // namespace art

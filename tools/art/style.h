@@ -84,6 +84,10 @@ void paintOutlined(cairo_t* cr, Colour base, double top, double bottom);
 void paintFlatOutlined(cairo_t* cr, Colour fill);
 /// A soft white shine in the upper part of a round object.
 void glossHighlight(cairo_t* cr, double cx, double cy, double rx, double ry, double strength = 0.45);
+/// A round glow of `c` about (cx, cy): `alpha` out to `r0`, `middle` of it at `middleAt`
+/// (a share of the way from r0 to r1), fading to nothing at `r1`.
+void radialGlowOf(cairo_t* cr, double cx, double cy, double r0, double r1, Colour c, double alpha, double middle = 0.5,
+                  double middleAt = 0.5);
 /// A soft navy shadow ellipse on the ground.
 void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry);
 

@@ -1,5 +1,6 @@
 #include "wood.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace art {
@@ -77,9 +78,106 @@ void drawGrain(cairo_t* cr, double cx, double cy, double ux, double uy, double n
   }
 }
 
+// Rivets along a metal beam and a bright seam down its length.
+void drawRivets(cairo_t* cr, double cx, double cy, double ux, double uy, double nx, double ny, double length,
+                double thickness, Colour body) {
+  const double seam = -thickness * 0.12;
+  cairo_move_to(cr, cx - ux * length / 2 + nx * seam, cy - uy * length / 2 + ny * seam);
+  cairo_line_to(cr, cx + ux * length / 2 + nx * seam, cy + uy * length / 2 + ny * seam);
+  setColour(cr, withAlpha(palette::white, 0.55));
+  cairo_set_line_width(cr, std::fmax(0.8, thickness * 0.1));
+  cairo_stroke(cr);
+  const double r = std::fmax(0.9, thickness * 0.09);
+  const int count = std::max(2, static_cast<int>(length / (thickness * 2.6)));
+  for (int i = 0; i < count; ++i) {
+    const double t = (count == 1 ? 0 : -0.5 + (i + 0.5) / count) * length;
+    const double x = cx + ux * t + nx * thickness * 0.14, y = cy + uy * t + ny * thickness * 0.14;
+    circlePath(cr, x, y, r);
+    setColour(cr, darker(body, 0.35));
+    cairo_fill(cr);
+    circlePath(cr, x - r * 0.3, y - r * 0.3, r * 0.45);
+    setColour(cr, withAlpha(palette::white, 0.75));
+    cairo_fill(cr);
+  }
+}
+
+// Snow lying along the upper side of a log (the side -n), lumpy on its lower edge, and a
+// few glints of frost on the wood.
+void drawSnowAlong(cairo_t* cr, double cx, double cy, double ux, double uy, double nx, double ny, double length,
+                   double thickness) {
+  const double edge = -thickness / 2, depth = thickness * 0.36;
+  const int lumps = std::max(3, static_cast<int>(length / (thickness * 0.9)));
+  cairo_move_to(cr, cx - ux * length + nx * (edge - thickness), cy - uy * length + ny * (edge - thickness));
+  for (int i = 0; i <= lumps; ++i) {
+    const double t = -length / 2 + length * i / lumps;
+    const double d = edge + depth * (i % 2 ? 0.7 : 1.0);
+    cairo_line_to(cr, cx + ux * t + nx * d, cy + uy * t + ny * d);
+  }
+  cairo_line_to(cr, cx + ux * length + nx * (edge - thickness), cy + uy * length + ny * (edge - thickness));
+  cairo_close_path(cr);
+  setColour(cr, palette::white);
+  cairo_fill_preserve(cr);
+  setColour(cr, withAlpha(palette::cloudShade, 0.9));
+  cairo_set_line_width(cr, std::fmax(0.8, thickness * 0.08));
+  cairo_stroke(cr);
+  for (int i = 0; i < 3; ++i) {
+    const double t = (-0.3 + 0.3 * i) * length, o = thickness * (i % 2 ? 0.12 : 0.25);
+    sparklePath(cr, cx + ux * t + nx * o, cy + uy * t + ny * o, thickness * 0.16);
+    setColour(cr, withAlpha(palette::white, 0.8));
+    cairo_fill(cr);
+  }
+}
+
+// Streaks of white light across clear ice, and a few bubbles frozen in it.
+void drawIceStreaks(cairo_t* cr, double cx, double cy, double ux, double uy, double nx, double ny, double length,
+                    double thickness) {
+  setColour(cr, withAlpha(palette::white, 0.7));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  const double spots[] = {-0.38, -0.1, 0.22, 0.4};
+  for (int i = 0; i < 4; ++i) {
+    const double t = spots[i] * length, half = thickness * 0.5;
+    cairo_move_to(cr, cx + ux * (t - half * 0.6) - nx * half, cy + uy * (t - half * 0.6) - ny * half);
+    cairo_line_to(cr, cx + ux * (t + half * 0.6) + nx * half, cy + uy * (t + half * 0.6) + ny * half);
+    cairo_set_line_width(cr, std::fmax(0.8, thickness * (i % 2 ? 0.1 : 0.18)));
+    cairo_stroke(cr);
+  }
+  cairo_move_to(cr, cx - ux * length * 0.45 - nx * thickness * 0.22, cy - uy * length * 0.45 - ny * thickness * 0.22);
+  cairo_line_to(cr, cx + ux * length * 0.45 - nx * thickness * 0.22, cy + uy * length * 0.45 - ny * thickness * 0.22);
+  setColour(cr, withAlpha(palette::white, 0.5));
+  cairo_set_line_width(cr, std::fmax(0.8, thickness * 0.08));
+  cairo_stroke(cr);
+  for (int i = 0; i < 3; ++i) {
+    const double t = (-0.25 + 0.27 * i) * length, o = thickness * (0.18 - 0.15 * i);
+    circlePath(cr, cx + ux * t + nx * o, cy + uy * t + ny * o, thickness * (0.06 + 0.02 * i));
+    setColour(cr, withAlpha(palette::white, 0.6));
+    cairo_set_line_width(cr, std::fmax(0.5, thickness * 0.04));
+    cairo_stroke(cr);
+  }
+}
+
+// What is drawn along a log or plank, clipped by the caller to its outline.
+void drawFinish(cairo_t* cr, double cx, double cy, double ux, double uy, double nx, double ny, double length,
+                double thickness, const LogLook& look) {
+  switch (look.finish) {
+    case LogFinish::Grain: drawGrain(cr, cx, cy, ux, uy, nx, ny, length, thickness, look.body); break;
+    case LogFinish::Metal: drawRivets(cr, cx, cy, ux, uy, nx, ny, length, thickness, look.body); break;
+    case LogFinish::Frost:
+      drawGrain(cr, cx, cy, ux, uy, nx, ny, length, thickness, look.body);
+      drawSnowAlong(cr, cx, cy, ux, uy, nx, ny, length, thickness);
+      break;
+    case LogFinish::Ice: drawIceStreaks(cr, cx, cy, ux, uy, nx, ny, length, thickness); break;
+    case LogFinish::Plain: break;
+  }
+}
+
 }  // namespace
 
 void drawPlank(cairo_t* cr, const Plank& plank, double dx, double dy, Colour wood) {
+  drawPlank(cr, plank, dx, dy, LogLook{wood, LogFinish::Grain});
+}
+
+void drawPlank(cairo_t* cr, const Plank& plank, double dx, double dy, const LogLook& look) {
+  const Colour wood = look.body;
   // The longest side gives the grain direction.
   double ux = 1, uy = 0, best = -1;
   for (size_t i = 0; i < plank.size(); ++i) {
@@ -117,9 +215,16 @@ void drawPlank(cairo_t* cr, const Plank& plank, double dx, double dy, Colour woo
   fillAcross(cr, wood, cx + nx * lo, cy + ny * lo, cx + nx * hi, cy + ny * hi);
   cairo_save(cr);
   cairo_clip(cr);
-  drawGrain(cr, cx + ux * (along0 + along1) / 2, cy + uy * (along0 + along1) / 2, ux, uy, nx, ny, along1 - along0,
-            hi - lo, wood);
+  drawFinish(cr, cx + ux * (along0 + along1) / 2, cy + uy * (along0 + along1) / 2, ux, uy, nx, ny, along1 - along0,
+             hi - lo, look);
   cairo_restore(cr);
+  plankPath(cr, plank, dx, dy);
+  strokeInside(cr, kOutline);
+  cairo_restore(cr);
+}
+
+void strokePlankInside(cairo_t* cr, const Plank& plank, double dx, double dy) {
+  cairo_save(cr);
   plankPath(cr, plank, dx, dy);
   strokeInside(cr, kOutline);
   cairo_restore(cr);
@@ -136,15 +241,15 @@ void drawNail(cairo_t* cr, double x, double y, double r) {
   cairo_fill(cr);
 }
 
-void drawLog(cairo_t* cr, double x, double y, double w, double h, LogMarking marking) {
+void drawLog(cairo_t* cr, double x, double y, double w, double h, LogMarking marking, const LogLook& look) {
   const double radius = std::fmin(w, h) * 0.3;
-  const Colour wood = palette::wood;
+  const Colour wood = look.body;
   cairo_save(cr);
   roundedRectPath(cr, x, y, w, h, radius);
   fillAcross(cr, wood, x, y, x + w, y);
   cairo_save(cr);
   cairo_clip(cr);
-  drawGrain(cr, x + w / 2, y + h / 2, 0, 1, 1, 0, h, w, wood);
+  drawFinish(cr, x + w / 2, y + h / 2, 0, 1, 1, 0, h, w, look);
   // Coloured end caps for the logs the player handles.
   if (marking != LogMarking::None) {
     const Colour cap = marking == LogMarking::Turn ? palette::orange : palette::buttonBlue;

@@ -3,6 +3,7 @@
 #include "intro_sounds.h"
 #include "music.h"
 #include "sound_effects.h"
+#include "world_sounds.h"
 
 namespace synth {
 
@@ -23,6 +24,9 @@ std::vector<SoundAsset> allSounds() {
       {"blink", makeBlink},
       {"choir", makeChoir},
       {"plane", makePlane},
+      {"suck", makeSuck},
+      {"level2", makeLevel2Music, true},
+      {"level3", makeLevel3Music, true},
   };
 }
 

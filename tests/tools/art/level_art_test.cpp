@@ -90,26 +90,34 @@ double depthInside(const std::vector<double>& shape, double x, double y) {
 }
 
 struct StructureCase {
+  const char* module;
   const char* set;
   const char* picture;
   int width, height;
+  double reference;  // the set's size over the drawn size: 1 in world 1, 2 in worlds 2 and 3
 };
 
-// Each structure's wood must be where its body is: solid well inside any fixture, clear
-// well outside all of them (the edge pixels, within 0.75 points, are left to the
-// antialiasing). A moved vertex on either side shows up as a band of wrong pixels.
+// Each structure's picture must be solid where its body is: solid well inside any fixture,
+// clear well outside all of them (the edge pixels, within 0.75 points of the drawn size,
+// are left to the antialiasing). A moved vertex on either side shows up as a band of wrong
+// pixels. The sets of worlds 2 and 3 are traced at twice the drawn size.
 TEST(LevelStructureArt, EachPictureIsSolidExactlyWhereItsSetsFixturesAre) {
-  const pv::levels::ShapeModule* module = pv::levels::shapeModule("game1physics");
-  ASSERT_NE(module, nullptr);
-  const pv::levels::ShapeSet sets = module->physicsData();
   const StructureCase cases[] = {
-      {"logs9", "level9logs", 250, 90},
-      {"logs10", "level10logs", 250, 100},
-      {"logcross", "logcross", 200, 200},
-      {"logs19", "level19log", 120, 90},
+      {"game1physics", "logs9", "level9logs", 250, 90, 1},
+      {"game1physics", "logs10", "level10logs", 250, 100, 1},
+      {"game1physics", "logcross", "logcross", 200, 200, 1},
+      {"game1physics", "logs19", "level19log", 120, 90, 1},
+      {"game2physics", "ufo", "ufo", 125, 35, 2},
+      {"game2physics", "logu", "logu", 120, 90, 2},
+      {"game2physics", "logcross", "logcrossb", 200, 200, 2},
+      {"game2physics", "logl", "logl", 300, 135, 2},
+      {"game3physics", "icelog", "icelog", 175, 225, 2},
   };
   for (const StructureCase& c : cases) {
     SCOPED_TRACE(c.picture);
+    const pv::levels::ShapeModule* module = pv::levels::shapeModule(c.module);
+    ASSERT_NE(module, nullptr);
+    const pv::levels::ShapeSet sets = module->physicsData();
     ASSERT_TRUE(sets.has(c.set));
     const PictureFile pic(c.picture, 2);
     ASSERT_TRUE(pic.loaded());
@@ -120,7 +128,8 @@ TEST(LevelStructureArt, EachPictureIsSolidExactlyWhereItsSetsFixturesAre) {
       for (int px = 0; px < pic.width(); ++px) {
         const double x = (px + 0.5) / 2 - c.width / 2.0, y = (py + 0.5) / 2 - c.height / 2.0;
         double depth = -1e9;
-        for (const pv::levels::ShapeFixture& f : sets.data.at(c.set)) depth = std::max(depth, depthInside(f.shape, x, y));
+        for (const pv::levels::ShapeFixture& f : sets.data.at(c.set))
+          depth = std::max(depth, depthInside(f.shape, x * c.reference, y * c.reference) / c.reference);
         const int a = pic.alpha(px, py);
         if (depth > 0.75) {
           ++inside;
@@ -131,15 +140,16 @@ TEST(LevelStructureArt, EachPictureIsSolidExactlyWhereItsSetsFixturesAre) {
       }
     }
     EXPECT_GT(inside, 1000);
-    EXPECT_EQ(holes, 0) << "pixels inside the body that are not solid wood";
-    EXPECT_EQ(strays, 0) << "pixels of wood outside the body";
+    EXPECT_EQ(holes, 0) << "pixels inside the body that are not solid";
+    EXPECT_EQ(strays, 0) << "pixels of the picture outside the body";
   }
 }
 
-// Logs get a box-shaped body, the balloon a circle of radius 15 and the flying pimlet one
-// of radius 15 round the centre: the picture must cover them.
+// Logs get a box-shaped body, the balloon a circle of radius 15, the flying pimlet one of
+// radius 15 round the centre and the snowball one of radius 25: the picture must cover them.
 TEST(LevelObjectArt, BodySizedPicturesCoverTheirBodies) {
-  for (const char* stem : {"log", "log2", "log3", "loglong"}) {
+  for (const char* stem :
+       {"log", "log2", "log3", "loglong", "logb", "logb2", "logb3", "loglongb", "logc", "logc2", "logc3", "loglongc"}) {
     SCOPED_TRACE(stem);
     const PictureFile pic(stem, 2);
     ASSERT_TRUE(pic.loaded());
@@ -157,7 +167,10 @@ TEST(LevelObjectArt, BodySizedPicturesCoverTheirBodies) {
     const char* stem;
     double radius;
   };
-  for (const Round& r : {Round{"baloon", 14}, Round{"pimlet", 14}}) {
+  // The snowball's body is its whole round; the helmeted and the hatted pimlets are solid
+  // fur inside their glass and wool.
+  for (const Round& r : {Round{"baloon", 14}, Round{"pimlet", 14}, Round{"snowball", 24}, Round{"pimlet2", 10},
+                         Round{"pimlet3", 10}}) {
     SCOPED_TRACE(r.stem);
     const PictureFile pic(r.stem, 2);
     ASSERT_TRUE(pic.loaded());
@@ -184,6 +197,10 @@ TEST(LevelSheetArt, EverySheetHoldsTheFramesItsSequencesPlay) {
   const SheetCase cases[] = {
       {"vossik", 80, 140, 20, {{2, 9}, {11, 10}}},
       {"target1", 80, 140, 4, {{1, 4}}},
+      {"vossik2", 80, 140, 20, {{2, 9}, {11, 10}}},
+      {"target2", 80, 140, 4, {{1, 4}}},
+      {"vossik3", 80, 140, 20, {{2, 9}, {11, 10}}},
+      {"target3", 80, 140, 4, {{1, 4}}},
       {"aimer", 10, 400, 10, {{1, 10}}},
       {"explosion", 80, 140, 10, {{1, 10}}},
       {"fire", 160, 160, 2, {{1, 2}}},
