@@ -15,11 +15,11 @@
 #include <memory>
 #include <string>
 
+#include "bench/level_start.h"
 #include "engine/app/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_measurer.h"
 #include "levels/game1.h"
-#include "shell/startup.h"
 
 namespace {
 
@@ -36,14 +36,7 @@ struct BusiestLevel {
     std::filesystem::remove_all(dir);
     engine = std::make_unique<engine::Engine>(engine::EngineConfig{dir, PV_TEST_ASSETS, true});
     engine->assets.setContentScale(2);  // the pictures a 960 x 640 window loads
-    engine::RunOptions o;
-    o.headless = true;
-    o.dataDir = dir;
-    o.startScene = "game1";
-    o.world = 1;
-    o.level = kBusiestSlot;
-    pv::startUp(*engine, game, o);
-    engine->scenes.applyPending();
+    pvbench::startWorld1Level(*engine, game, dir, kBusiestSlot);
     while (engine->now() < 2500) engine->runFrame();  // past the shrink, the raise and the arming
     canvas = SDL_CreateRGBSurfaceWithFormat(0, kOutW, kOutH, 32, SDL_PIXELFORMAT_RGBA32);
     sdl = SDL_CreateSoftwareRenderer(canvas);
@@ -98,15 +91,21 @@ void BM_BusiestLevel_TapOnEmptySky(benchmark::State& state) {
 }
 BENCHMARK(BM_BusiestLevel_TapOnEmptySky)->Unit(benchmark::kMicrosecond);
 
-/// One move of a finger dragging the sliding log, back and forth by 20 points.
-void BM_BusiestLevel_DragMove(benchmark::State& state) {
-  BusiestLevel busy;
-  double x, y;
-  busy.slideHandleOnScreen(x, y);
+/// A finger goes down at (x, y); each iteration is one move of it, back and forth by 20
+/// points; it lifts at the end.
+void movesOfAFinger(benchmark::State& state, BusiestLevel& busy, double x, double y) {
   busy.touch(engine::TouchPhase::Began, x, y);
   long long n = 0;
   for (auto _ : state) busy.touch(engine::TouchPhase::Moved, x + ((++n & 1) ? 20 : 0), y);
   busy.touch(engine::TouchPhase::Ended, x, y);
+}
+
+/// One move of a finger dragging the sliding log, which holds the finger.
+void BM_BusiestLevel_DragMove(benchmark::State& state) {
+  BusiestLevel busy;
+  double x, y;
+  busy.slideHandleOnScreen(x, y);
+  movesOfAFinger(state, busy, x, y);
 }
 BENCHMARK(BM_BusiestLevel_DragMove)->Unit(benchmark::kMicrosecond);
 
@@ -114,10 +113,7 @@ BENCHMARK(BM_BusiestLevel_DragMove)->Unit(benchmark::kMicrosecond);
 /// what lies under the finger.
 void BM_BusiestLevel_MoveOverTheSky(benchmark::State& state) {
   BusiestLevel busy;
-  busy.touch(engine::TouchPhase::Began, kSkyX, kSkyY);
-  long long n = 0;
-  for (auto _ : state) busy.touch(engine::TouchPhase::Moved, kSkyX + ((++n & 1) ? 20 : 0), kSkyY);
-  busy.touch(engine::TouchPhase::Ended, kSkyX, kSkyY);
+  movesOfAFinger(state, busy, kSkyX, kSkyY);
 }
 BENCHMARK(BM_BusiestLevel_MoveOverTheSky)->Unit(benchmark::kMicrosecond);
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/game1.h"
-#include "tests/support/headless_game.h"
+#include "tests/levels/level_test_support.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr Spot kPause{460, 20}, kFire{420, 260}, kOverlayPlay{310, 95}, kSoundTo
 /// finger goes down in the first frame at or after `ms`, as an input script's tap does.
 class World1Level {
  public:
-  explicit World1Level(int slot) : game_(dir_.path(), options(slot)) {}
+  explicit World1Level(int slot) : game_(dir_.path(), pvtest::world1LevelOptions(slot)) {}
 
   void tapAt(double ms, Spot s) {
     game_.runUntil(ms - kFrame);
@@ -45,14 +45,6 @@ class World1Level {
   }
 
  private:
-  static engine::RunOptions options(int slot) {
-    engine::RunOptions o;
-    o.startScene = "game1";
-    o.world = 1;
-    o.level = slot;
-    o.seed = 7;
-    return o;
-  }
   pvtest::TempDir dir_;
   pvtest::HeadlessGame game_;
 };
