@@ -12,13 +12,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/level_start.h"
 #include "engine/app/engine.h"
 #include "engine/physics/fixture_builder.h"
 #include "levels/default_shapes.h"
 #include "levels/game1.h"
 #include "levels/layout_shelf.h"
 #include "levels/level_folders.h"
-#include "shell/startup.h"
 
 namespace {
 
@@ -47,14 +47,7 @@ struct BusyLevel {
     dir = mkdtemp(tmpl);
     pv::levels::world1Layouts().put(kSlot, busyLayout());
     engine = std::make_unique<engine::Engine>(engine::EngineConfig{dir, PV_TEST_ASSETS, true});
-    engine::RunOptions o;
-    o.headless = true;
-    o.dataDir = dir;
-    o.startScene = "game1";
-    o.world = 1;
-    o.level = kSlot;
-    pv::startUp(*engine, game, o);
-    engine->scenes.applyPending();
+    pvbench::startWorld1Level(*engine, game, dir, kSlot);
     for (int i = 0; i < 60; ++i) engine->runFrame();  // past the shrink and the opening
   }
   ~BusyLevel() {

@@ -67,23 +67,46 @@ bool DisplayObject::dispatchTap(const TapEvent& e) {
   return handled;
 }
 
-bool DisplayObject::takesTouches() const {
-  if (touch_.empty() && tap_.empty()) return false;
-  if (removed_ || !visible_ || alpha_ <= 0) return false;
+bool DisplayObject::inReach() const {
   for (const DisplayObject* o = this; o; o = o->parent_) {
-    if (!o->visible_ || !o->touchEnabled_ || o->removed_) return false;
+    if (o->removed_ || !o->visible_ || o->alpha_ <= 0 || !o->touchEnabled_) return false;
   }
   return true;
 }
 
+bool DisplayObject::takesTouches() const { return (!touch_.empty() || !tap_.empty()) && inReach(); }
+
+namespace {
+std::uint64_t transformCount = 0;
+}  // namespace
+
+std::uint64_t DisplayObject::transformsComputed() { return transformCount; }
+
 Affine DisplayObject::localTransform() const {
-  const double ox = ref_.rx * width(), oy = ref_.ry * height();
-  // The box runs from (-w/2, -h/2) to (w/2, h/2) around its centre; the reference point
-  // is the origin that x, y, rotation and scale refer to.
-  double shiftX = 0.5 * width() - ox, shiftY = 0.5 * height() - oy;
-  if (type_ == NodeType::Group) shiftX = shiftY = 0;
-  return Affine::translate(x_, y_) * Affine::rotate(rotation_) * Affine::scale(xScale_, yScale_) *
-         Affine::translate(shiftX, shiftY);
+  ++transformCount;
+  if (rotation_ != trigFor_) {
+    const double r = rotation_ * M_PI / 180.0;
+    cos_ = std::cos(r);
+    sin_ = std::sin(r);
+    trigFor_ = rotation_;
+  }
+  // translate(x, y) * rotate * scale * translate(shift), multiplied out. The box runs from
+  // (-w/2, -h/2) to (w/2, h/2) around its centre; the reference point is the origin that
+  // x, y, rotation and scale refer to. A group's origin is its own (x, y).
+  double shiftX = 0, shiftY = 0;
+  if (type_ != NodeType::Group) {
+    const double w = width(), h = height();
+    shiftX = 0.5 * w - ref_.rx * w;
+    shiftY = 0.5 * h - ref_.ry * h;
+  }
+  Affine m;
+  m.a = cos_ * xScale_;
+  m.b = sin_ * xScale_;
+  m.c = -sin_ * yScale_;
+  m.d = cos_ * yScale_;
+  m.tx = m.a * shiftX + m.c * shiftY + x_;
+  m.ty = m.b * shiftX + m.d * shiftY + y_;
+  return m;
 }
 
 Affine DisplayObject::screenTransform() const {
@@ -108,14 +131,29 @@ void DisplayObject::localBounds(double& l, double& t, double& r, double& b) cons
   b = 0.5 * height();
 }
 
-bool DisplayObject::hitsScreenPoint(double sx, double sy) const {
-  const Affine inv = screenTransform().inverse();
-  double lx, ly;
-  inv.apply(sx, sy, lx, ly);
+bool DisplayObject::containsLocalPoint(double lx, double ly) const {
+  if (type_ == NodeType::Group) return false;
   double l, t, r, b;
   localBounds(l, t, r, b);
   return lx >= l && lx <= r && ly >= t && ly <= b;
 }
+
+bool DisplayObject::coversScreenPoint(const Affine& toScreen, double sx, double sy) const {
+  double lx, ly;
+  toScreen.inverse().apply(sx, sy, lx, ly);
+  return containsLocalPoint(lx, ly);
+}
+
+namespace {
+bool hitsBelow(const DisplayObject& o, const Affine& toScreen, double sx, double sy) {
+  if (o.type() != NodeType::Group) return o.coversScreenPoint(toScreen, sx, sy);
+  for (const auto& c : static_cast<const Group&>(o).children())
+    if (c->visible() && hitsBelow(*c, toScreen * c->localTransform(), sx, sy)) return true;
+  return false;
+}
+}  // namespace
+
+bool DisplayObject::hitsScreenPoint(double sx, double sy) const { return hitsBelow(*this, screenTransform(), sx, sy); }
 
 // ---- Group ----
 
@@ -216,12 +254,6 @@ double Group::height() const {
   double l, t, r, b;
   localBounds(l, t, r, b);
   return b - t;
-}
-
-bool Group::hitsScreenPoint(double sx, double sy) const {
-  for (const auto& c : children_)
-    if (c->visible() && c->hitsScreenPoint(sx, sy)) return true;
-  return false;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -99,20 +100,33 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   /// fades out).
   void setTouchEnabled(bool on) { touchEnabled_ = on; }
   bool touchEnabled() const { return touchEnabled_; }
-  /// True when it has a listener and could take a touch now: shown, not at alpha 0, inside
-  /// the display list, and no group around it has touches switched off.
+  /// True when it could take a touch now, listener or not: inside the display list, and
+  /// neither it nor any group around it is hidden, at alpha 0 or has touches switched off.
+  /// What a faded-out layer holds is out of reach even where its own alpha is above 0.
+  bool inReach() const;
+  /// True when it has a listener and is in reach.
   bool takesTouches() const;
 
-  /// Object space -> parent space.
+  /// Object space -> parent space. Costs a sine and a cosine only when the rotation changed
+  /// since the last call; a group's transform never looks at its children.
   Affine localTransform() const;
-  /// Object space -> screen (content) space.
+  /// Object space -> screen (content) space: one local transform per level above it.
   Affine screenTransform() const;
   /// The product of this and every parent's alpha, 0 when anything on the way is hidden.
   double effectiveAlpha() const;
-  /// Whether a point in content space lies on the object.
-  virtual bool hitsScreenPoint(double sx, double sy) const;
-  /// The box that the object covers in its own frame: left, top, right, bottom.
+  /// Whether a point in content space lies on the object; a group covers what its shown
+  /// children cover. Walks the object's tree once, carrying the transform down.
+  bool hitsScreenPoint(double sx, double sy) const;
+  /// Whether a point in content space lies on the object's own shape, given the object's
+  /// screen transform (groups have no shape of their own: false).
+  bool coversScreenPoint(const Affine& toScreen, double sx, double sy) const;
+  /// The box that the object covers in its own frame: left, top, right, bottom. For a group,
+  /// one walk of everything inside it.
   virtual void localBounds(double& l, double& t, double& r, double& b) const;
+
+  /// How many local transforms this process has computed so far. Hit testing and drawing
+  /// compute at most one per object and pass, which tests check by this count.
+  static std::uint64_t transformsComputed();
 
   void setBody(BodyLink* link) { body_ = link; }
   BodyLink* body() const { return body_; }
@@ -122,6 +136,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  protected:
   friend class Group;
   void notifyBody();
+  /// Whether a point of the object's own frame lies on its shape (its box by default).
+  virtual bool containsLocalPoint(double lx, double ly) const;
 
   NodeType type_;
   double x_ = 0, y_ = 0, rotation_ = 0, xScale_ = 1, yScale_ = 1, alpha_ = 1;
@@ -132,6 +148,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   ReferencePoint ref_;
   Group* parent_ = nullptr;
   BodyLink* body_ = nullptr;
+  // the sine and cosine of the rotation they were taken for
+  mutable double trigFor_ = 0, cos_ = 1, sin_ = 0;
   std::vector<TouchListener> touch_;
   std::vector<TapListener> tap_;
 };
@@ -159,7 +177,6 @@ class Group : public DisplayObject {
 
   double width() const override;
   double height() const override;
-  bool hitsScreenPoint(double sx, double sy) const override;
   void localBounds(double& l, double& t, double& r, double& b) const override;
 
  private:

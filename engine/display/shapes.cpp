@@ -16,12 +16,7 @@ TextMeasurer& measurer() {
 
 void setTextMeasurer(TextMeasurer m) { measurer() = std::move(m); }
 
-bool Circle::hitsScreenPoint(double sx, double sy) const {
-  const Affine inv = screenTransform().inverse();
-  double lx, ly;
-  inv.apply(sx, sy, lx, ly);
-  return lx * lx + ly * ly <= radius_ * radius_;
-}
+bool Circle::containsLocalPoint(double lx, double ly) const { return lx * lx + ly * ly <= radius_ * radius_; }
 
 Text::Text(std::string text, std::string font, double size)
     : DisplayObject(NodeType::Text), text_(std::move(text)), font_(std::move(font)), size_(size) {

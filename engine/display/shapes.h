@@ -36,10 +36,12 @@ class Circle : public DisplayObject {
  public:
   explicit Circle(double radius) : DisplayObject(NodeType::Circle), radius_(radius) { setSize(2 * radius, 2 * radius); }
   double radius() const { return radius_; }
-  bool hitsScreenPoint(double sx, double sy) const override;
   Color fill{255, 255, 255, 255};
   Color stroke{0, 0, 0, 0};
   double strokeWidth = 0;
+
+ protected:
+  bool containsLocalPoint(double lx, double ly) const override;
 
  private:
   double radius_;

@@ -20,15 +20,31 @@ void Input::setFocus(DisplayObject* obj, int id) {
     it->second.focus.reset();
 }
 
-void Input::collect(const std::shared_ptr<DisplayObject>& o, double x, double y, bool taps,
-                    std::vector<std::shared_ptr<DisplayObject>>& out) const {
-  if (!o->visible() || !o->touchEnabled()) return;
-  if (o->type() == NodeType::Group) {
-    const auto& kids = static_cast<Group&>(*o).children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) collect(*it, x, y, taps, out);
+bool Input::collect(const std::shared_ptr<DisplayObject>& o, const Affine& parentToScreen, bool live, bool areaWanted,
+                    const Probe& probe) const {
+  if (!o->visible()) return false;
+  live = live && o->touchEnabled() && o->alpha() > 0 && !o->removed();
+  const bool listens = live && (probe.taps ? o->hasTapListener() : o->hasTouchListener());
+  const bool isGroup = o->type() == NodeType::Group;
+  // Out of reach and nobody above asks for its area: nothing inside can matter.
+  if (!listens && !areaWanted && !(live && isGroup)) return false;
+  const Affine toScreen = parentToScreen * o->localTransform();
+  bool on = false;
+  if (isGroup) {
+    const auto& kids = static_cast<const Group&>(*o).children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+      on = collect(*it, toScreen, live, areaWanted || listens, probe) || on;
+  } else {
+    on = o->coversScreenPoint(toScreen, probe.x, probe.y);
   }
-  const bool wants = taps ? o->hasTapListener() : o->hasTouchListener();
-  if (wants && o->takesTouches() && o->hitsScreenPoint(x, y)) out.push_back(o);
+  if (listens && on) probe.out->push_back(o);
+  return on;
+}
+
+std::vector<std::shared_ptr<DisplayObject>> Input::objectsUnder(double x, double y, bool taps) const {
+  std::vector<std::shared_ptr<DisplayObject>> hits;
+  collect(stage_, Affine{}, true, false, Probe{x, y, taps, &hits});
+  return hits;
 }
 
 void Input::deliver(const RawTouch& t, double nowMs) {
@@ -51,14 +67,17 @@ void Input::deliver(const RawTouch& t, double nowMs) {
   e.time = nowMs;
 
   bool handled = false;
-  if (auto focus = finger.focus.lock(); focus && !focus->removed()) {
+  auto focus = finger.focus.lock();
+  if (focus && !focus->inReach()) {
+    focus.reset();
+    if (auto it = fingers_.find(t.id); it != fingers_.end()) it->second.focus.reset();
+  }
+  if (focus) {
     e.target = focus.get();
     focus->dispatchTouch(e);
     handled = true;
   } else {
-    std::vector<std::shared_ptr<DisplayObject>> hits;
-    collect(stage_, t.x, t.y, false, hits);
-    for (auto& o : hits) {
+    for (auto& o : objectsUnder(t.x, t.y, false)) {
       if (!o->takesTouches()) continue;  // an earlier listener removed or hid it
       e.target = o.get();
       if (o->dispatchTouch(e)) {
@@ -73,10 +92,8 @@ void Input::deliver(const RawTouch& t, double nowMs) {
   }
 
   if (t.phase == TouchPhase::Ended && std::hypot(t.x - finger.xStart, t.y - finger.yStart) <= kTapSlop) {
-    std::vector<std::shared_ptr<DisplayObject>> hits;
-    collect(stage_, t.x, t.y, true, hits);
     TapEvent tap{t.x, t.y, nowMs, nullptr};
-    for (auto& o : hits) {
+    for (auto& o : objectsUnder(t.x, t.y, true)) {
       if (!o->takesTouches()) continue;
       tap.target = o.get();
       if (o->dispatchTap(tap)) break;

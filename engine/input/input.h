@@ -18,12 +18,20 @@ struct RawTouch {
 };
 
 /// Touch and tap dispatch over the display list.
-/// - A touch goes to the object that has touch focus for that finger; otherwise to the
-///   front-most objects under the finger that take touches, front to back, until one
-///   handles it (returns true); otherwise to the runtime touch listeners.
+/// - A touch goes to the object that has touch focus for that finger while that object is
+///   in reach; otherwise to the front-most objects under the finger that take touches,
+///   front to back, until one handles it (returns true); otherwise to the runtime touch
+///   listeners. A focus whose object went out of reach (hidden, at alpha 0, or inside a
+///   group that is) is dropped, and the finger is free again.
 /// - A tap is delivered when a finger lifts no further than kTapSlop points from where it
 ///   went down: to the front-most object under the finger with a tap listener, and on
 ///   backwards until one handles it.
+/// - Nothing inside a hidden group, a group at alpha 0 or a group with touches switched off
+///   takes touches or taps, whatever its own alpha: a faded-out layer under an overlay is
+///   out of reach.
+/// Finding the objects under a finger is one walk of the display list that carries each
+/// group's screen transform down: its cost grows with the number of objects, not with
+/// the depth of the tree.
 /// Several fingers may be down at once; the mouse acts as finger 0.
 class Input {
  public:
@@ -53,8 +61,17 @@ class Input {
     std::weak_ptr<DisplayObject> focus;
   };
   void deliver(const RawTouch& t, double nowMs);
-  void collect(const std::shared_ptr<DisplayObject>& o, double x, double y, bool taps,
-               std::vector<std::shared_ptr<DisplayObject>>& out) const;
+  struct Probe {
+    double x, y;
+    bool taps;  // looking for tap listeners, else for touch listeners
+    std::vector<std::shared_ptr<DisplayObject>>* out;
+  };
+  /// Pushes the objects under the probe that take its kind of event, front to back, and
+  /// returns whether the point lies on a shown part of `o`. `live`: every group above
+  /// takes touches; `areaWanted`: a group above listens and asks whether `o` is hit.
+  bool collect(const std::shared_ptr<DisplayObject>& o, const Affine& parentToScreen, bool live, bool areaWanted,
+               const Probe& probe) const;
+  std::vector<std::shared_ptr<DisplayObject>> objectsUnder(double x, double y, bool taps) const;
 
   std::shared_ptr<Group> stage_;
   std::vector<RawTouch> queued_;

@@ -19,12 +19,20 @@ int TriangleBatch::vertex(float x, float y, SDL_Color color, float u, float v) {
 
 void TriangleBatch::copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color) {
   flush();
+  // A picture without an alpha channel, drawn at full strength, hides what lies under it:
+  // copied without blending it gives the same pixels, and a software renderer spends a
+  // fraction of the time on it (a backdrop is the largest thing a frame draws).
+  Uint32 format = 0;
+  SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+  const bool covers = color.a == 255 && !SDL_ISPIXELFORMAT_ALPHA(format);
+  if (covers) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
   SDL_RenderCopyF(renderer_, texture, &src, &dst);
-  // Triangles carry their own colours: leave the texture untinted for them.
+  // Triangles carry their own colours and blend: leave the texture untinted for them.
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
+  if (covers) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void TriangleBatch::triangle(int a, int b, int c) {

@@ -122,3 +122,80 @@ TEST(Touches, GroupsWithTouchesSwitchedOffPassEverythingThrough) {
   b.tap(100, 100, 100, 100);
   EXPECT_EQ(b.log, (std::vector<std::string>{"tap under"}));
 }
+
+TEST(Touches, NothingInsideAHiddenOrFadedOutGroupTakesTouchesOrTaps) {
+  struct Case {
+    const char* name;
+    double groupAlpha;
+    bool groupVisible;
+    bool outerVisible;
+    bool reached;
+  };
+  const Case cases[] = {
+      {"shown", 1.0, true, true, true},
+      {"almost faded out", 0.01, true, true, true},
+      {"group at alpha 0", 0.0, true, true, false},
+      {"group hidden", 1.0, false, true, false},
+      {"a group further out hidden", 1.0, true, false, false},
+  };
+  for (const Case& c : cases) {
+    Board b;
+    auto under = b.button("under", 100, 100);
+    auto outer = newGroup(b.stage.get());
+    auto layer = newGroup(outer.get());
+    auto handle = newRect(layer.get(), 100, 100, 40, 40);
+    handle->setAlpha(0.01);  // unseen but touchable in its own right
+    std::vector<TouchPhase> phases;
+    handle->addTouchListener([&](const TouchEvent& e) {
+      phases.push_back(e.phase);
+      return true;
+    });
+    handle->addTapListener([&](const TapEvent&) {
+      b.log.push_back("tap handle");
+      return true;
+    });
+    layer->setAlpha(c.groupAlpha);
+    layer->setVisible(c.groupVisible);
+    outer->setVisible(c.outerVisible);
+    EXPECT_EQ(handle->takesTouches(), c.reached) << c.name;
+    b.input.queue({TouchPhase::Began, 1, 100, 100});
+    b.input.queue({TouchPhase::Moved, 1, 102, 100});
+    b.input.queue({TouchPhase::Ended, 1, 102, 100});
+    b.input.dispatch(0);
+    const std::vector<TouchPhase> all{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended};
+    EXPECT_EQ(phases, c.reached ? all : std::vector<TouchPhase>{}) << c.name;
+    EXPECT_EQ(b.log, std::vector<std::string>{c.reached ? "tap handle" : "tap under"}) << c.name;
+  }
+}
+
+TEST(Touches, AFocusWhoseObjectFadesOutIsDroppedAndTheFingerIsFreeAgain) {
+  Board b;
+  auto layer = newGroup(b.stage.get());
+  auto knob = newRect(layer.get(), 50, 50, 20, 20);
+  std::vector<TouchPhase> seen;
+  knob->addTouchListener([&](const TouchEvent& e) {
+    seen.push_back(e.phase);
+    if (e.phase == TouchPhase::Began) b.input.setFocus(knob.get(), e.id);
+    return true;
+  });
+  auto cover = newRect(b.stage.get(), 300, 200, 40, 40);
+  std::vector<TouchPhase> coverSeen;
+  cover->addTouchListener([&](const TouchEvent& e) {
+    coverSeen.push_back(e.phase);
+    return true;
+  });
+  b.input.queue({TouchPhase::Began, 1, 50, 50});
+  b.input.queue({TouchPhase::Moved, 1, 120, 80});  // off the knob, still focused
+  b.input.dispatch(0);
+  layer->setAlpha(0);  // an overlay faded the layer out
+  b.input.queue({TouchPhase::Moved, 1, 300, 200});
+  b.input.queue({TouchPhase::Ended, 1, 300, 200});
+  b.input.dispatch(33);
+  layer->setAlpha(1);
+  b.input.queue({TouchPhase::Began, 2, 400, 300});
+  b.input.queue({TouchPhase::Ended, 2, 400, 300});
+  b.input.dispatch(66);
+  EXPECT_EQ(seen, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved}));
+  EXPECT_EQ(coverSeen, (std::vector<TouchPhase>{TouchPhase::Moved, TouchPhase::Ended}));
+  EXPECT_EQ(b.input.fingersDown(), 0);
+}

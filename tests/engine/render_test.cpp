@@ -265,6 +265,36 @@ TEST_F(RenderTest, ImageIsDrawnFromItsPictureTurnedWithTheObject) {
   }
 }
 
+TEST_F(RenderTest, APictureWithoutAlphaCoversWhatIsUnderItAndStillFades) {
+  // A blue picture of three channels, as a backdrop is, over red ground.
+  const std::string path = folder.file("IMAGES/plain.png");
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 24, SDL_PIXELFORMAT_RGB24);
+  ASSERT_NE(rgb, nullptr);
+  SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 0, 0, 255));
+  ASSERT_EQ(IMG_SavePNG(rgb, path.c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(rgb);
+  rect(240, 160, 480, 320, {255, 0, 0, 255});
+  struct Case {
+    double x, alpha, rotation;
+    Rgb want;
+  };
+  // full strength first: the picture's later, faded uses must blend again
+  const Case cases[] = {{80, 1.0, 0, kBlue}, {200, 0.5, 0, {128, 0, 128}}, {320, 0.5, 90, {128, 0, 128}},
+                        {420, 1.0, 90, kBlue}};
+  for (const Case& c : cases) {
+    auto img = engine::newImage(assets, stage.get(), "IMAGES/plain.png", 40, 40);
+    img->setPosition(c.x, 160);
+    img->setAlpha(c.alpha);
+    img->setRotation(c.rotation);
+  }
+  for (int scale : {1, 2}) {
+    const Shot shot = shoot(*stage, scale);
+    for (const Case& c : cases) EXPECT_TRUE(near(shot.at(c.x, 160), c.want, 4)) << "x " << c.x << " scale " << scale;
+    EXPECT_TRUE(near(shot.at(140, 160), kRed)) << scale;
+  }
+}
+
 TEST_F(RenderTest, PicturesReachingPastEverySideOfTheScreenAreClippedNotCrashed) {
   // The game's scenery picture turned a little, reaching past all four edges, once crashed
   // SDL's software rasterizer. It must draw: its transparent sky lets the black through at

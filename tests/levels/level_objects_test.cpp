@@ -131,6 +131,7 @@ TEST(LevelObjects, SlidingLogsFollowTheFingerOnTheirOwnAxisOnly) {
   LevelRun run(4, L, dir);
   const auto& side = run.level().logs()[0];
   const auto& up = run.level().logs()[1];
+  run.game().runFrames(1);  // the cross-fade shows the scene at alpha 0 in its first frame
   engine::Vec2 p = run.onScreen(*side.handle);
   run.game().down(1, p.x, p.y);
   run.game().move(1, p.x + 150, p.y + 40);

@@ -21,6 +21,16 @@ inline pv::levels::LevelLayout testLayout(const std::string& file) {
   return layout.value_or(pv::levels::practiceLayout());
 }
 
+/// Starts the game straight in world 1's vossik scene at a slot, with a fixed seed.
+inline engine::RunOptions world1LevelOptions(int slot) {
+  engine::RunOptions o;
+  o.startScene = "game1";
+  o.world = 1;
+  o.level = slot;
+  o.seed = 7;
+  return o;
+}
+
 /// A world 1 level in play: the layout is put on the shelf for the slot, and the game
 /// starts straight in "game1" from a fresh data folder (or a seeded one).
 class LevelRun {
@@ -68,14 +78,7 @@ class LevelRun {
     pv::levels::world1Layouts().put(slot, std::move(layout));
     return true;
   }
-  static engine::RunOptions options(int slot) {
-    engine::RunOptions o;
-    o.startScene = "game1";
-    o.world = 1;
-    o.level = slot;
-    o.seed = 7;
-    return o;
-  }
+  static engine::RunOptions options(int slot) { return world1LevelOptions(slot); }
   bool shelfed_;
   HeadlessGame game_;
 };
