@@ -5,8 +5,8 @@
 #include "engine/app/engine.h"
 #include "engine/display/factory.h"
 #include "levels/layout_shelf.h"
-#include "shell/clock_seed.h"
-#include "shell/scores.h"
+#include "game/clock_seed.h"
+#include "game/scores.h"
 
 namespace pv::levels {
 

@@ -20,7 +20,7 @@
 #include "levels/level_objects.h"
 #include "levels/scene_clock.h"
 #include "levels/shapes/shape_set.h"
-#include "shell/game_state.h"
+#include "game/game_state.h"
 
 namespace engine {
 class Box;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
-#include "shell/game_state.h"
-#include "shell/option_toggle.h"
+#include "game/game_state.h"
+#include "game/option_toggle.h"
 
 namespace engine {
 class Box;

@@ -1,8 +1,8 @@
 #include "shell/redir1.h"
 
 #include "engine/app/engine.h"
-#include "shell/clock_seed.h"
-#include "shell/slot_routes.h"
+#include "game/clock_seed.h"
+#include "game/slot_plan.h"
 
 namespace pv {
 

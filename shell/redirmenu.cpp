@@ -1,8 +1,8 @@
 #include "shell/redirmenu.h"
 
 #include "engine/app/engine.h"
-#include "shell/clock_seed.h"
-#include "shell/scores.h"
+#include "game/clock_seed.h"
+#include "game/scores.h"
 
 namespace pv {
 

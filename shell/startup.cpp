@@ -1,8 +1,8 @@
 #include "shell/startup.h"
 
 #include "engine/display/factory.h"
-#include "shell/clock_seed.h"
-#include "shell/scores.h"
+#include "game/clock_seed.h"
+#include "game/scores.h"
 
 namespace pv {
 

@@ -2,7 +2,7 @@
 
 #include "engine/app/engine.h"
 #include "engine/app/options.h"
-#include "shell/game_state.h"
+#include "game/game_state.h"
 
 namespace pv {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/scores.h"
+#include "game/scores.h"
 #include "tests/levels/level_test_support.h"
 
 namespace {

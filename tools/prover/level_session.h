@@ -6,7 +6,7 @@
 
 #include "engine/app/engine.h"
 #include "engine/app/script.h"
-#include "shell/game_state.h"
+#include "game/game_state.h"
 
 namespace pv::levels {
 class Game1;
