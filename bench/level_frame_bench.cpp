@@ -18,7 +18,7 @@
 #include "levels/game1.h"
 #include "levels/layout_shelf.h"
 #include "levels/level_folders.h"
-#include "shell/startup.h"
+#include "program/launch.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ struct BusyLevel {
     o.startScene = "game1";
     o.world = 1;
     o.level = kSlot;
-    pv::startUp(*engine, game, o);
+    pv::launch(*engine, game, o);
     engine->scenes.applyPending();
     for (int i = 0; i < 60; ++i) engine->runFrame();  // past the shrink and the opening
   }

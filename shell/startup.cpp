@@ -50,7 +50,8 @@ void writeDefaults(engine::Box& box) {
 
 }  // namespace
 
-void startUp(engine::Engine& engine, GameState& game, const engine::RunOptions& options) {
+void startUp(engine::Engine& engine, GameState& game, const engine::RunOptions& options,
+             const std::function<void()>& registerScenes) {
   engine.device.hideStatusBar();
   auto startGroup = engine::newGroup(engine.stage.get());
   engine.device.enableMultitouch();
@@ -66,7 +67,7 @@ void startUp(engine::Engine& engine, GameState& game, const engine::RunOptions& 
   writeDefaults(box);
   box.save();
 
-  registerScenes(engine, game);
+  registerScenes();
   startGroup->insert(engine.scenes.view());
 
   std::string first = "mainmenu";

@@ -7,7 +7,7 @@
 #include "engine/app/options.h"
 #include "engine/render/text_measurer.h"
 #include "levels/game1.h"
-#include "shell/startup.h"
+#include "program/launch.h"
 
 namespace pv::prover {
 
@@ -26,7 +26,7 @@ LevelSession::LevelSession(const std::string& dataDir, const std::string& assets
   options.startScene = "game1";
   options.world = world;
   options.level = level;
-  pv::startUp(*engine_, game_, options);
+  pv::launch(*engine_, game_, options);
   engine_->scenes.applyPending();
 }
 

@@ -7,7 +7,7 @@
 #include "shell/redirmenu.h"
 #include "shell/selectlevel.h"
 #include "shell/selectworld.h"
-#include "shell/startup.h"
+#include "program/launch.h"
 
 namespace pv {
 

@@ -1,13 +1,13 @@
 // Pimlet Vossik: shoot the pimlet from vossik to vossik up to the banana.
 #include "engine/app/game_runner.h"
-#include "shell/startup.h"
+#include "program/launch.h"
 
 int main(int argc, char** argv) {
   pv::GameState game;
   engine::GameHooks hooks;
   hooks.defaultAssetsDir = PV_DEFAULT_ASSETS;
   hooks.startUp = [&game](engine::Engine& engine, const engine::RunOptions& options) {
-    pv::startUp(engine, game, options);
+    pv::launch(engine, game, options);
   };
   return engine::runGame(argc, argv, hooks);
 }
