@@ -1,10 +1,12 @@
 // Pimlet Vossik: shoot the pimlet from vossik to vossik up to the banana.
 #include "engine/app/game_runner.h"
+#include "game/identity.h"
 #include "program/launch.h"
 
 int main(int argc, char** argv) {
   pv::GameState game;
   engine::GameHooks hooks;
+  hooks.identity = pv::gameIdentity();
   hooks.defaultAssetsDir = PV_DEFAULT_ASSETS;
   hooks.startUp = [&game](engine::Engine& engine, const engine::RunOptions& options) {
     pv::launch(engine, game, options);

@@ -10,6 +10,8 @@ namespace engine {
 
 /// What the game gives the engine's run loop.
 struct GameHooks {
+  /// The game's name, window title, data folder and command-line ranges.
+  GameIdentity identity;
   /// Where the build put the generated asset tree.
   std::string defaultAssetsDir;
   /// Registers the scenes and runs start-up; ends by asking for the first scene.

@@ -17,7 +17,6 @@
 namespace engine {
 
 namespace {
-constexpr double kContentWidth = 480, kContentHeight = 320;
 
 Box boundsOf(const DisplayObject& o) {
   Box b{};
