@@ -15,7 +15,7 @@
 #include "engine/app/engine.h"
 #include "engine/physics/fixture_builder.h"
 #include "levels/default_shapes.h"
-#include "levels/game1.h"
+#include "levels/vossik_level.h"
 #include "levels/layout_shelf.h"
 #include "levels/level_folders.h"
 #include "program/launch.h"
@@ -45,7 +45,7 @@ struct BusyLevel {
   BusyLevel() {
     char tmpl[] = "/tmp/pv-bench-XXXXXX";
     dir = mkdtemp(tmpl);
-    pv::levels::world1Layouts().put(kSlot, busyLayout());
+    pv::levels::layoutsOf(1).put(kSlot, busyLayout());
     engine = std::make_unique<engine::Engine>(engine::EngineConfig{dir, PV_TEST_ASSETS, true});
     engine::RunOptions o;
     o.headless = true;
@@ -61,7 +61,7 @@ struct BusyLevel {
     engine.reset();
     std::filesystem::remove_all(dir);
   }
-  pv::levels::Game1& level() { return *dynamic_cast<pv::levels::Game1*>(engine->scenes.current()); }
+  pv::levels::VossikLevel& level() { return *dynamic_cast<pv::levels::VossikLevel*>(engine->scenes.current()); }
 };
 
 void BM_BusyLevelFrame(benchmark::State& state) {

@@ -1,14 +1,12 @@
 #include "shell/redir1.h"
 
 #include "engine/app/engine.h"
-#include "game/clock_seed.h"
 #include "game/slot_plan.h"
 
 namespace pv {
 
 LevelRedirect::LevelRedirect(engine::Engine& engine, GameState& game) : Scene(engine), game_(game) {
   game_.unloadMe = [] {};
-  seedRandomFromClock(engine);
   after(kWaitMs, [this] { RouteLevel(); });
 }
 

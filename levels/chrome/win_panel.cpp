@@ -44,7 +44,7 @@ void WinPanel::RotateFinalPimlet(long long levelScore, int slot, long long store
   bool save = false;
   const char* welldone = "IMAGES/welldone1.png";
   if (levelScore >= storedBest) {
-    box_.set(values_.bestScorePrefix + std::to_string(slot), static_cast<long long>(levelScore));
+    box_.set(values_.bestKey(slot), static_cast<long long>(levelScore));
     welldone = "IMAGES/welldone2.png";
     save = true;
   }

@@ -11,7 +11,8 @@
 
 #include "game/slot_plan.h"
 #include "game/star_rating.h"
-#include "levels/level_folders.h"
+#include "game/scores.h"
+#include "levels/world_theme.h"
 #include "tools/prover/level_prover.h"
 
 namespace {
@@ -51,12 +52,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (st.world != 1) {
-    std::fprintf(stderr, "pv-prover: world %d has no vossik levels to prove yet\n", st.world);
+  if (st.world < 1 || st.world > pv::scores::kWorlds) {
+    std::fprintf(stderr, "pv-prover: there is no world %d\n%s", st.world, kUsage);
     return 2;
   }
   if (levels.empty()) levels = pv::vossikSlots();
-  if (outDir.empty()) outDir = pv::levels::levelsFolder() + "/data/world1/solutions";
+  if (outDir.empty()) outDir = pv::levels::worldTheme(st.world).folder() + "/solutions";
   fs::create_directories(outDir);
   const fs::path scratch = fs::temp_directory_path() / ("pv-prover-" + std::to_string(::getpid()));
 

@@ -15,7 +15,9 @@
 #include "levels/chrome/pause_overlay.h"
 #include "levels/chrome/win_panel.h"
 #include "levels/default_shapes.h"
+#include "levels/world_theme.h"
 #include "levels/effects/fireworks_show.h"
+#include "levels/level_gravity.h"
 #include "levels/level_layout.h"
 #include "levels/level_objects.h"
 #include "levels/scene_clock.h"
@@ -29,19 +31,21 @@ struct CollisionEvent;
 
 namespace pv::levels {
 
-/// "game1": one vossik level of world 1, built from the layout of the current slot. The
-/// pimlet is shot from vossik to vossik up to the banana; the fire button, the hop score,
-/// the balloons, the logs and the camera are all here, with the level chrome around them.
-class Game1 : public engine::Scene {
+/// "game1", "game2", "game3": one vossik level of a world, built from the layout of the
+/// current slot and played by the world's theme and rules. The pimlet is shot from vossik
+/// to vossik up to the banana; the fire button, the hop score, the balloons, the logs and
+/// the camera are all here, with the level chrome around them.
+class VossikLevel : public engine::Scene {
  public:
   static constexpr int kVossiks = 10;
 
-  Game1(engine::Engine& engine, GameState& game);
+  VossikLevel(engine::Engine& engine, GameState& game, const WorldTheme& theme);
   /// Builds the scene from a given layout instead of the slot's (the benchmark, tools).
-  Game1(engine::Engine& engine, GameState& game, LevelLayout layout);
-  ~Game1() override;
+  VossikLevel(engine::Engine& engine, GameState& game, const WorldTheme& theme, LevelLayout layout);
+  ~VossikLevel() override;
 
   // What a test or a tool may look at.
+  const WorldTheme& theme() const { return theme_; }
   double LevelScale() const { return LevelScale_; }
   double SwingPeriod() const { return SwingPeriod_; }
   bool nightMode() const { return nightMode_; }
@@ -91,6 +95,7 @@ class Game1 : public engine::Scene {
   void readStoredState();
   void startMusic();
   void buildBackdrop();
+  void buildNight();
   void buildSheets();
   void buildPools();
   void afterLayout();
@@ -117,6 +122,9 @@ class Game1 : public engine::Scene {
   void followVossik(Vossik& v);
   void startAimTimers();
   void slideTo(Vossik& v, bool sideways, double to, bool keep);
+  void turnAim(Vossik& v, double target, double ms, engine::Easing easing);
+  /// A side slide's length: slideDistance shortened by the world's divisor.
+  double sideSlide() const { return slideDistance_ / theme_.slideDivisor; }
   double slideBase(const Vossik& v, bool sideways) const;
   Vossik& current() { return vossiks_[currentVossik_ - 1]; }
 
@@ -152,6 +160,7 @@ class Game1 : public engine::Scene {
   Log* logOf(const engine::DisplayObject* o);
 
   GameState& game_;
+  const WorldTheme& theme_;
   engine::Box& box_;
   SceneClock clock_;
   ChromeValues chrome_;
@@ -178,7 +187,7 @@ class Game1 : public engine::Scene {
   double slideTime_ = 1500;
   bool nextSlideRight_ = true;
   bool nextSlideDown_ = true;
-  int bounceChannel_ = 8;
+  int bounceChannel_ = 8;  // the theme's second bounce channel: the first bounce takes the other
   int popupIndex_ = 1;
   int blastCount_ = 1;
   double lastFrameTime_ = 0;

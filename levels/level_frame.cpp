@@ -1,6 +1,6 @@
 #include "engine/app/engine.h"
 #include "engine/display/factory.h"
-#include "levels/game1.h"
+#include "levels/vossik_level.h"
 
 namespace pv::levels {
 
@@ -14,7 +14,7 @@ constexpr double kShrinkMs = 800;
 constexpr int kBubbles = 40;
 }  // namespace
 
-void Game1::LevelFrame(double nowMs) {
+void VossikLevel::LevelFrame(double nowMs) {
   // the carry, and the loss when the pimlet is carried off the top
   if (carryingBalloon_ && pimlet_) {
     Balloon& b = balloons_[carriedBalloon_ - 1];
@@ -25,16 +25,14 @@ void Game1::LevelFrame(double nowMs) {
     }
   }
   // markers and blasts follow their vossiks; drifters drift
-  for (Vossik& v : vossiks_) {
-    followVossik(v);
-    if (v.vossikType == 4) driftVossik(v);
-  }
+  for (Vossik& v : vossiks_)
+    if (traitsOf(v.kind).drifts) driftVossik(v);
   // movers
   for (Log& log : logs_) moveLog(log);
   CloudDrift(nowMs);
 }
 
-void Game1::moveLog(Log& log) {
+void VossikLevel::moveLog(Log& log) {
   if (log.myMoveMent == "Left" || log.myMoveMent == "Right") {
     if (++log.myMoveMentInt == kMoverFrames) {
       log.myMoveMentInt = 0;
@@ -53,16 +51,17 @@ void Game1::moveLog(Log& log) {
   }
 }
 
-void Game1::CloudDrift(double nowMs) {
+void VossikLevel::CloudDrift(double nowMs) {
   const double dt = nowMs - lastFrameTime_;
   lastFrameTime_ = nowMs;
+  if (!cloud1_) return;
   for (auto* c : {cloud1_.get(), cloud2_.get()}) {
     c->setX(c->x() - kCloudSpeed * dt);
     if (c->x() < -240) c->setX(720);
   }
 }
 
-void Game1::ShrinkLevel() {
+void VossikLevel::ShrinkLevel() {
   auto shrink = [this](const std::shared_ptr<engine::DisplayObject>& o, double scale) {
     tween(o, TweenTo{.x = o->x() + 20, .y = o->y() - 20, .xScale = scale, .yScale = scale}, kShrinkMs, 0,
           Easing::InOutExpo);
@@ -77,7 +76,7 @@ void Game1::ShrinkLevel() {
   }
 }
 
-void Game1::buildLogHandles() {
+void VossikLevel::buildLogHandles() {
   for (Log& log : logs_) {
     log.handle = newImage(world_.get(), "IMAGES/touchlog.png", 30, 80);
     log.handle->setAlpha(0.01);
@@ -105,7 +104,7 @@ void Game1::buildLogHandles() {
   }
 }
 
-void Game1::LogHandleTouch(Log& log, const engine::TouchEvent& e) {
+void VossikLevel::LogHandleTouch(Log& log, const engine::TouchEvent& e) {
   auto& h = log.handle;
   switch (e.phase) {
     case engine::TouchPhase::Began:
@@ -138,7 +137,7 @@ void Game1::LogHandleTouch(Log& log, const engine::TouchEvent& e) {
   }
 }
 
-void Game1::PopBalloon(Balloon& b, const engine::TouchEvent& e) {
+void VossikLevel::PopBalloon(Balloon& b, const engine::TouchEvent& e) {
   if (e.phase == engine::TouchPhase::Began) {
     b.image->toFront();
     engine().input.setFocus(b.image.get(), e.id);
@@ -147,9 +146,9 @@ void Game1::PopBalloon(Balloon& b, const engine::TouchEvent& e) {
   }
   if (e.phase == engine::TouchPhase::Moved) return;
   if (carryingBalloon_) {
-    engine().physics.setGravity(0, 5);
+    engine().physics.setGravity(0, kLevelGravity);
     carryingBalloon_ = false;
-    if (options_.sound) engine().audio.play(game_.sounds.popsound, 9);
+    if (options_.sound) engine().audio.play(game_.sounds.popsound, theme_.popChannel);
     burstBubbles(b.image->x(), b.image->y(), 0.7, 500);
     b.image->setAlpha(0);
     DeathLimit_ = 4;
@@ -160,7 +159,7 @@ void Game1::PopBalloon(Balloon& b, const engine::TouchEvent& e) {
   b.focused = false;
 }
 
-void Game1::burstBubbles(double x, double y, double alpha, double ms) {
+void VossikLevel::burstBubbles(double x, double y, double alpha, double ms) {
   for (int i = 0; i < kBubbles; ++i) {
     auto bubble = engine::newCircle(world_.get(), x, y, 1);
     bubble->fill = {255, 255, 255, 255};
@@ -176,13 +175,13 @@ void Game1::burstBubbles(double x, double y, double alpha, double ms) {
   }
 }
 
-Balloon* Game1::balloonOf(const engine::DisplayObject* o) {
+Balloon* VossikLevel::balloonOf(const engine::DisplayObject* o) {
   for (Balloon& b : balloons_)
     if (b.image.get() == o) return &b;
   return nullptr;
 }
 
-Log* Game1::logOf(const engine::DisplayObject* o) {
+Log* VossikLevel::logOf(const engine::DisplayObject* o) {
   for (Log& log : logs_)
     if (log.image.get() == o) return &log;
   return nullptr;

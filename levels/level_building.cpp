@@ -2,18 +2,19 @@
 
 #include "engine/app/engine.h"
 #include "engine/display/factory.h"
-#include "levels/game1.h"
+#include "levels/vossik_level.h"
 
 namespace pv::levels {
 
-void Game1::applyLayout(const LevelLayout& L) {
+void VossikLevel::applyLayout(const LevelLayout& L) {
   // per-level values first: the shapes, the shape set and the balloons' size follow them
   LevelScale_ = L.LevelScale;
   if (L.takesSmallForm("BananaShape")) shapes_.BananaShape = DefaultShapes::smallBanana();
   if (L.takesSmallForm("ShortLogShape")) shapes_.ShortLogShape = DefaultShapes::smallShortLog();
   if (L.takesSmallForm("LongLogShape")) shapes_.LongLogShape = DefaultShapes::smallLongLog();
   if (!L.ShapeSet.empty()) {
-    if (const ShapeModule* module = shapeModule(L.ShapeSet)) shapeSet_ = module->physicsData(LevelScale_);
+    if (const ShapeModule* module = shapeModule(L.ShapeSet))
+      shapeSet_ = module->physicsData(LevelScale_ * theme_.shapeSetScale);
   }
   SwingPeriod_ = L.SwingPeriod;
   nightMode_ = L.nightMode;
@@ -26,20 +27,21 @@ void Game1::applyLayout(const LevelLayout& L) {
   buildBanana(L.banana);
 }
 
-void Game1::applyVossik(Vossik& v, const VossikRecord& r) {
+void VossikLevel::applyVossik(Vossik& v, const VossikRecord& r) {
   v.sprite->setPosition(r.x, r.y);
   v.sprite->setRotation(r.rotation);
   v.rotateTo = r.rotateTo;
   v.vossikType = r.vossikType;
+  v.kind = static_cast<VossikKind>(r.vossikType);
   v.myTimer = r.myTimer;
   v.leftSet = r.left.has_value();
   v.left = r.left.value_or(false);
   v.Velocity = r.Velocity;
   v.myMoveMentInt = r.myMoveMentInt;
-  if (v.vossikType == 4) v.body->setLinearVelocity(v.left ? -v.Velocity : v.Velocity, 0);
+  if (traitsOf(v.kind).drifts) v.body->setLinearVelocity(v.left ? -v.Velocity : v.Velocity, 0);
 }
 
-void Game1::buildLog(const LogRecord& r, int index) {
+void VossikLevel::buildLog(const LogRecord& r, int index) {
   Log log;
   log.index = index;
   log.image = newImage(world_.get(), r.picture, r.width, r.height);
@@ -74,7 +76,7 @@ void Game1::buildLog(const LogRecord& r, int index) {
       // The set's fixtures bring their own materials.
       if (shapeSet_) def.fixtures = shapeSet_->get(r.shapeSetName);
       if (def.fixtures.empty()) {
-        std::cerr << "game1: log " << index << " has no fixtures of set \"" << r.shapeSetName
+        std::cerr << theme_.scene << ": log " << index << " has no fixtures of set \"" << r.shapeSetName
                   << "\"; it takes its picture's rectangle\n";
         def.fixtures.push_back(material(engine::FixtureDef::box(r.width, r.height)));
       }
@@ -90,7 +92,7 @@ void Game1::buildLog(const LogRecord& r, int index) {
   logs_.push_back(std::move(log));
 }
 
-void Game1::buildBalloon(const BalloonRecord& r, int index) {
+void VossikLevel::buildBalloon(const BalloonRecord& r, int index) {
   Balloon b;
   b.myID = index;
   b.image = newImage(world_.get(), "IMAGES/baloon.png", 40, 40);
@@ -107,14 +109,14 @@ void Game1::buildBalloon(const BalloonRecord& r, int index) {
   balloons_.push_back(std::move(b));
 }
 
-void Game1::buildHint(const HintImageRecord& r) {
+void VossikLevel::buildHint(const HintImageRecord& r) {
   hint_.image = newImage(world_.get(), r.picture, 100, 100);
   hint_.image->setPosition(r.x, r.y);
   hint_.image->myName = "ExampleImg";
   hint_.IsHere = true;
 }
 
-void Game1::buildBanana(const BananaRecord& r) {
+void VossikLevel::buildBanana(const BananaRecord& r) {
   banana_ = newImage(world_.get(), "IMAGES/banana.png", 50, 40);
   banana_->setPosition(r.x, r.y);
   banana_->myName = "banana";
@@ -127,7 +129,7 @@ void Game1::buildBanana(const BananaRecord& r) {
   bananaBody_ = engine().physics.addBody(banana_, def);
 }
 
-void Game1::buildCeilingBar() {
+void VossikLevel::buildCeilingBar() {
   ceilingBar_ = newImage(world_.get(), "IMAGES/redline.png", 480, 40);
   ceilingBar_->setPosition(240, banana_->y() - 400);
   ceilingBar_->setAlpha(0.01);
