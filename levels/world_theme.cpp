@@ -67,8 +67,10 @@ void readTexts(JsonReader& r, const Json& doc, const char* key, std::vector<std:
 
 bool parseWorldTheme(const std::string& text, const std::string& source, WorldTheme& out, std::string& error) {
   const std::optional<Json> parsed = parseJson(text, source, error);
-  if (!parsed) return false;
-  const Json& doc = *parsed;
+  return parsed && readWorldTheme(*parsed, source, out, error);
+}
+
+bool readWorldTheme(const Json& doc, const std::string& source, WorldTheme& out, std::string& error) {
   JsonReader r(source, error);
   WorldTheme t;
   if (!r.object(doc, "")) return false;
@@ -134,7 +136,7 @@ const WorldTheme& worldTheme(int world) {
   const std::string name = "world" + std::to_string(world) + "/theme.json";
   std::string error;
   const std::optional<Json> file = readJsonFile(levelsFolder() + "/data/" + name, name, error);
-  if (!file || !parseWorldTheme(file->dump(), name, theme, error)) {
+  if (!file || !readWorldTheme(*file, name, theme, error)) {
     std::cerr << "world theme: " << error << "; world " << world << " plays with world 1's theme\n";
     theme = WorldTheme{};
     theme.world = world;

@@ -5,9 +5,7 @@
 
 #include "levels/chrome/chrome_values.h"
 
-namespace pv {
-class JsonReader;
-}
+#include "game/json_reader.h"
 
 namespace pv::levels {
 
@@ -77,6 +75,7 @@ struct WorldTheme {
 
 /// Reads a theme from JSON text; on a fault returns false with `error` naming file and field.
 bool parseWorldTheme(const std::string& text, const std::string& source, WorldTheme& out, std::string& error);
+bool readWorldTheme(const Json& doc, const std::string& source, WorldTheme& out, std::string& error);
 
 /// The theme of world 1 to 3, read once from its data file. A faulty or missing file is
 /// reported on stderr once, and the world plays with world 1's values, which are the

@@ -5,12 +5,18 @@
 #include <fstream>
 #include <sstream>
 
+#include "levels/level_folders.h"
 #include "levels/world_theme.h"
 #include "tests/levels/level_test_support.h"
 
 namespace {
 
 using pvtest::LevelRun;
+
+struct Fault {
+  const char* text;
+  const char* message;
+};
 
 struct WorldCase {
   int world;
@@ -64,8 +70,11 @@ TEST_P(WorldRuntime, AWinStoresTheBestScoreAndProgressUnderTheWorldsKeys) {
   const auto box = pvtest::readBoxFile(dir.path(), "scores");
   EXPECT_EQ(box.at(progress + "x4"), 10000);
   EXPECT_EQ(box.at(progress), 5);
-  for (int other = 1; other <= 3; ++other)
-    if (other != w.world) EXPECT_EQ(box.at("World" + std::to_string(other) + "x4"), 0) << other;
+  for (int other = 1; other <= 3; ++other) {
+    if (other != w.world) {
+      EXPECT_EQ(box.at("World" + std::to_string(other) + "x4"), 0) << other;
+    }
+  }
 }
 
 TEST(WorldRuntime, ALayoutMayUseOnlyItsWorldsKinds) {
@@ -90,5 +99,38 @@ TEST(WorldRuntime, ALayoutMayUseOnlyItsWorldsKinds) {
 
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldRuntime, ::testing::ValuesIn(kWorlds),
                          [](const ::testing::TestParamInfo<WorldCase>& p) { return std::string(p.param.scene); });
+
+}  // namespace
+
+namespace {
+
+TEST(WorldTheme, EachWorldsThemeFileReadsWithoutFault) {
+  for (int world = 1; world <= 3; ++world) {
+    const std::string name = pv::levels::levelsFolder() + "/data/world" + std::to_string(world) + "/theme.json";
+    std::ifstream in(name);
+    std::stringstream text;
+    text << in.rdbuf();
+    pv::levels::WorldTheme t;
+    std::string error;
+    ASSERT_TRUE(pv::levels::parseWorldTheme(text.str(), name, t, error)) << error;
+    EXPECT_EQ(t.world, world);
+    EXPECT_EQ(t.scene, "game" + std::to_string(world));
+  }
+}
+
+TEST(WorldTheme, AFaultNamesTheFileAndTheField) {
+  const Fault faults[] = {
+      {R"({"world": 2, "levelMusicVolume": 1e400})", "t.json: levelMusicVolume: not JSON"},
+      {R"({"world": 4})", "t.json: world: 4 is out of range"},
+      {R"({"world": 2, "scene": "game2", "background": {"picture": "a.png", "width": 0, "height": 1, "x": 0, "y": 0}})",
+       "t.json: background.width: 0 is out of range"},
+  };
+  for (const Fault& f : faults) {
+    pv::levels::WorldTheme t;
+    std::string error;
+    EXPECT_FALSE(pv::levels::parseWorldTheme(f.text, "t.json", t, error));
+    EXPECT_EQ(error.rfind(f.message, 0), 0u) << error;
+  }
+}
 
 }  // namespace
