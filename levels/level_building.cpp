@@ -1,5 +1,3 @@
-#include <iostream>
-
 #include "engine/app/engine.h"
 #include "engine/display/factory.h"
 #include "levels/vossik_level.h"
@@ -21,7 +19,10 @@ void VossikLevel::applyLayout(const LevelLayout& L) {
   // the ten vossiks
   for (int i = 0; i < kVossiks && i < static_cast<int>(L.vossiks.size()); ++i) applyVossik(vossiks_[i], L.vossiks[i]);
   // the other objects, in the layout's order
-  for (std::size_t i = 0; i < L.logs.size(); ++i) buildLog(L.logs[i], static_cast<int>(i) + 1);
+  logs_ = std::make_unique<LevelLogs>(LevelSite{clock_, world_.get(), theme_, options_, LevelScale_}, contactRoutes_,
+                                      [this] { bounceSound(); });
+  features_.push_back(logs_.get());
+  for (std::size_t i = 0; i < L.logs.size(); ++i) logs_->build(L.logs[i], static_cast<int>(i) + 1, shapes_, shapeSet_);
   for (std::size_t i = 0; i < L.balloons.size(); ++i) buildBalloon(L.balloons[i], static_cast<int>(i) + 1);
   if (L.HintImage) buildHint(*L.HintImage);
   buildBanana(L.banana);
@@ -41,57 +42,6 @@ void VossikLevel::applyVossik(Vossik& v, const VossikRecord& r) {
   if (traitsOf(v.kind).drifts) v.body->setLinearVelocity(v.left ? -v.Velocity : v.Velocity, 0);
 }
 
-void VossikLevel::buildLog(const LogRecord& r, int index) {
-  Log log;
-  log.index = index;
-  log.image = newImage(world_.get(), r.picture, r.width, r.height);
-  log.image->setPosition(r.x, r.y);
-  log.image->setRotation(r.rotation);
-  log.image->myName = r.myName;
-  log.myType = r.myType;
-  log.myMoveMent = r.myMoveMent;
-  log.Velocity = r.Velocity;
-  log.myMoveMentInt = r.myMoveMentInt;
-
-  engine::BodyDef def;
-  def.type = r.kinematic ? engine::BodyType::Kinematic : engine::BodyType::Static;
-  def.sleepingAllowed = false;
-  auto material = [&r](engine::FixtureDef f) {
-    f.density = r.density;
-    f.friction = r.friction;
-    f.bounce = r.bounce;
-    return f;
-  };
-  switch (r.shape) {
-    case LogShapeKind::ShortLog:
-      def.fixtures.push_back(material(engine::FixtureDef::polygon(shapes_.ShortLogShape)));
-      break;
-    case LogShapeKind::LongLog:
-      def.fixtures.push_back(material(engine::FixtureDef::polygon(shapes_.LongLogShape)));
-      break;
-    case LogShapeKind::Picture:
-      def.fixtures.push_back(material(engine::FixtureDef::box(r.width, r.height)));
-      break;
-    case LogShapeKind::ShapeSet:
-      // The set's fixtures bring their own materials.
-      if (shapeSet_) def.fixtures = shapeSet_->get(r.shapeSetName);
-      if (def.fixtures.empty()) {
-        std::cerr << theme_.scene << ": log " << index << " has no fixtures of set \"" << r.shapeSetName
-                  << "\"; it takes its picture's rectangle\n";
-        def.fixtures.push_back(material(engine::FixtureDef::box(r.width, r.height)));
-      }
-      break;
-  }
-  log.body = engine().physics.addBody(log.image, def);
-  // last, the start motion
-  if (log.myMoveMent == "Left") log.body->setLinearVelocity(-log.Velocity, 0);
-  if (log.myMoveMent == "Right") log.body->setLinearVelocity(log.Velocity, 0);
-  if (log.myMoveMent == "Up") log.body->setLinearVelocity(0, -log.Velocity);
-  if (log.myMoveMent == "Down") log.body->setLinearVelocity(0, log.Velocity);
-  if (r.angularVelocity != 0 && r.kinematic) log.body->setAngularVelocity(r.angularVelocity);
-  logs_.push_back(std::move(log));
-}
-
 void VossikLevel::buildBalloon(const BalloonRecord& r, int index) {
   Balloon b;
   b.myID = index;
@@ -106,6 +56,9 @@ void VossikLevel::buildBalloon(const BalloonRecord& r, int index) {
   f.isSensor = true;
   def.fixtures.push_back(f);
   b.body = engine().physics.addBody(b.image, def);
+  contactRoutes_.add(b.body, [this, index](const engine::ContactSide& side) {
+    if (side.object->alpha() > 0) captureByBalloon(balloons_[index - 1]);
+  });
   balloons_.push_back(std::move(b));
 }
 
@@ -127,6 +80,9 @@ void VossikLevel::buildBanana(const BananaRecord& r) {
   f.density = 1;
   def.fixtures.push_back(f);
   bananaBody_ = engine().physics.addBody(banana_, def);
+  contactRoutes_.add(bananaBody_, [this](const engine::ContactSide&) {
+    if (currentVossik_ == kVossiks) reachBanana();
+  });
 }
 
 void VossikLevel::buildCeilingBar() {

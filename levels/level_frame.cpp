@@ -8,7 +8,6 @@ using engine::Easing;
 using engine::TweenTo;
 
 namespace {
-constexpr int kMoverFrames = 70;
 constexpr double kCloudSpeed = 0.01;  // points per ms
 constexpr double kShrinkMs = 800;
 constexpr int kBubbles = 40;
@@ -27,28 +26,9 @@ void VossikLevel::LevelFrame(double nowMs) {
   // markers and blasts follow their vossiks; drifters drift
   for (Vossik& v : vossiks_)
     if (traitsOf(v.kind).drifts) driftVossik(v);
-  // movers
-  for (Log& log : logs_) moveLog(log);
+  // the features' own steps: the log movers
+  for (LevelFeature* f : features_) f->frame();
   CloudDrift(nowMs);
-}
-
-void VossikLevel::moveLog(Log& log) {
-  if (log.myMoveMent == "Left" || log.myMoveMent == "Right") {
-    if (++log.myMoveMentInt == kMoverFrames) {
-      log.myMoveMentInt = 0;
-      const bool wasLeft = log.myMoveMent == "Left";
-      log.body->setLinearVelocity(wasLeft ? log.Velocity : -log.Velocity, 0);
-      log.myMoveMent = wasLeft ? "Right" : "Left";
-    }
-  }
-  if (log.myMoveMent == "Up" || log.myMoveMent == "Down") {
-    if (++log.myMoveMentInt == kMoverFrames) {
-      log.myMoveMentInt = 0;
-      const bool wasUp = log.myMoveMent == "Up";
-      log.body->setLinearVelocity(0, wasUp ? log.Velocity : -log.Velocity);
-      log.myMoveMent = wasUp ? "Down" : "Up";
-    }
-  }
 }
 
 void VossikLevel::CloudDrift(double nowMs) {
@@ -66,7 +46,7 @@ void VossikLevel::ShrinkLevel() {
     tween(o, TweenTo{.x = o->x() + 20, .y = o->y() - 20, .xScale = scale, .yScale = scale}, kShrinkMs, 0,
           Easing::InOutExpo);
   };
-  for (Log& log : logs_) shrink(log.image, LevelScale_);
+  for (LevelFeature* f : features_) f->shrink(shrink);
   shrink(banana_, LevelScale_);
   for (Balloon& b : balloons_) shrink(b.image, LevelScale_);
   for (Vossik& v : vossiks_) {
@@ -76,64 +56,14 @@ void VossikLevel::ShrinkLevel() {
   }
 }
 
-void VossikLevel::buildLogHandles() {
-  for (Log& log : logs_) {
-    log.handle = newImage(world_.get(), "IMAGES/touchlog.png", 30, 80);
-    log.handle->setAlpha(0.01);
-    log.handle->setRotation(log.image->rotation());
-    if (LevelScale_ == 1) {
-      log.handle->setPosition(log.image->x(), log.image->y());
-    } else {
-      log.handle->setScale(LevelScale_, LevelScale_);
-      log.handle->setPosition(log.image->x() + 20, log.image->y() - 20);
-    }
-    if (log.myMoveMent == "Rotate" || log.myMoveMent == "SlideSide" || log.myMoveMent == "SlideUp") {
-      const int index = log.index;
-      log.handle->addTouchListener([this, index](const engine::TouchEvent& e) {
-        LogHandleTouch(logs_[index - 1], e);
-        return true;
-      });
-    }
-  }
+void VossikLevel::buildTouches() {
+  for (LevelFeature* f : features_) f->addTouches();
   for (Balloon& b : balloons_) {
     const int id = b.myID;
     b.image->addTouchListener([this, id](const engine::TouchEvent& e) {
       PopBalloon(balloons_[id - 1], e);
       return true;
     });
-  }
-}
-
-void VossikLevel::LogHandleTouch(Log& log, const engine::TouchEvent& e) {
-  auto& h = log.handle;
-  switch (e.phase) {
-    case engine::TouchPhase::Began:
-      h->toFront();
-      engine().input.setFocus(h.get(), e.id);
-      log.grabDx = e.x - h->x();
-      log.grabDy = e.y - h->y();
-      log.handleFocused = true;
-      break;
-    case engine::TouchPhase::Moved:
-      if (!log.handleFocused) break;
-      if (log.myMoveMent == "SlideSide") {
-        h->setX(e.x - log.grabDx);
-        log.image->setX(h->x());
-      } else if (log.myMoveMent == "SlideUp") {
-        h->setY(e.y - log.grabDy);
-        log.image->setY(h->y());
-      }
-      break;
-    case engine::TouchPhase::Ended:
-      if (log.myMoveMent == "Rotate") {
-        h->setRotation(h->rotation() + 45);
-        log.image->setRotation(log.image->rotation() + 45);
-      }
-      [[fallthrough]];
-    case engine::TouchPhase::Cancelled:
-      engine().input.setFocus(nullptr, e.id);
-      log.handleFocused = false;
-      break;
   }
 }
 
@@ -173,18 +103,6 @@ void VossikLevel::burstBubbles(double x, double y, double alpha, double ms) {
       if (auto o = weak.lock()) o->removeSelf();
     });
   }
-}
-
-Balloon* VossikLevel::balloonOf(const engine::DisplayObject* o) {
-  for (Balloon& b : balloons_)
-    if (b.image.get() == o) return &b;
-  return nullptr;
-}
-
-Log* VossikLevel::logOf(const engine::DisplayObject* o) {
-  for (Log& log : logs_)
-    if (log.image.get() == o) return &log;
-  return nullptr;
 }
 
 }  // namespace pv::levels

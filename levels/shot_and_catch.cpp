@@ -102,17 +102,9 @@ void VossikLevel::DeathTick() {
 void VossikLevel::LevelContactHandler(const engine::CollisionEvent& e) {
   if (e.phase != engine::ContactPhase::Began || !pimletBody_ || !e.involves(pimletBody_)) return;
   const engine::ContactSide& other = e.other(pimletBody_);
-  if (!other.object) return;
-  const std::string& name = other.object->myName;
-  if (nextVossik_ <= kVossiks && name == "Vossik" + std::to_string(nextVossik_)) {
-    catchPimlet(vossiks_[nextVossik_ - 1]);
-  } else if (name == "Baloon" && other.object->alpha() > 0) {
-    if (Balloon* b = balloonOf(other.object.get())) captureByBalloon(*b);
-  } else if (name == "banana") {
-    if (currentVossik_ == kVossiks) reachBanana();
-  } else if (Log* log = logOf(other.object.get()); log && log->myType == "Bounce") {
-    bounceSound();
-  }
+  // the object that the pimlet met answers: the next vossik catches, a balloon captures,
+  // the banana ends the level, a "Bounce" log sounds
+  if (other.object) contactRoutes_.deliver(other);
 }
 
 void VossikLevel::captureByBalloon(Balloon& b) {

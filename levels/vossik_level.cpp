@@ -62,7 +62,7 @@ void VossikLevel::build(std::optional<LevelLayout> given) {
   buildPlayObjects();
   for (auto& v : vossiks_) v.marker->toFront();
   if (LevelScale_ != 1) after(100, [this] { ShrinkLevel(); });
-  buildLogHandles();
+  buildTouches();
   frameHandler_ = onFrame([this](double t) { LevelFrame(t); });
   // markers, drifting aimers and blasts take their vossiks' places of the step just made
   engine().physics.addStepListener(
@@ -160,6 +160,9 @@ void VossikLevel::buildPools() {
     f.isSensor = true;
     def.fixtures.push_back(f);
     v.body = engine().physics.addBody(v.sprite, def);
+    contactRoutes_.add(v.body, [this, &v](const engine::ContactSide&) {
+      if (v.index == nextVossik_) catchPimlet(v);
+    });
   }
 }
 
@@ -177,7 +180,7 @@ void VossikLevel::afterLayout() {
   if (options_.guide) vossiks_[0].aimer->setAlpha(1);
   vossiks_[1].marker->setAlpha(1);
   if (theme_.logAlpha != 1)
-    for (Log& log : logs_) log.image->setAlpha(theme_.logAlpha);
+    logs_->takeWorldAlpha();
   buildCeilingBar();
   if (nightMode_ && theme_.nightLayer) {
     nightShade_->setAlpha(0.5);

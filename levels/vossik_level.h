@@ -15,6 +15,8 @@
 #include "levels/chrome/pause_overlay.h"
 #include "levels/chrome/win_panel.h"
 #include "levels/default_shapes.h"
+#include "levels/features/level_feature.h"
+#include "levels/features/level_logs.h"
 #include "levels/world_theme.h"
 #include "levels/effects/fireworks_show.h"
 #include "levels/level_gravity.h"
@@ -62,7 +64,7 @@ class VossikLevel : public engine::Scene {
   int bounceChannel() const { return bounceChannel_; }
   bool fireArmed() const;
   const Vossik& vossik(int i) const { return vossiks_[i - 1]; }
-  const std::vector<Log>& logs() const { return logs_; }
+  const std::vector<Log>& logs() const { return logs_->all(); }
   const std::vector<Balloon>& balloons() const { return balloons_; }
   const HintImage& hint() const { return hint_; }
   const std::shared_ptr<engine::Image>& banana() const { return banana_; }
@@ -107,7 +109,6 @@ class VossikLevel : public engine::Scene {
   // the layout (game1_layout.cpp)
   void applyLayout(const LevelLayout& layout);
   void applyVossik(Vossik& v, const VossikRecord& r);
-  void buildLog(const LogRecord& r, int index);
   void buildBalloon(const BalloonRecord& r, int index);
   void buildHint(const HintImageRecord& r);
   void buildBanana(const BananaRecord& r);
@@ -150,14 +151,10 @@ class VossikLevel : public engine::Scene {
 
   // the level's objects (game1_objects.cpp)
   void LevelFrame(double nowMs);
-  void moveLog(Log& log);
   void CloudDrift(double nowMs);
   void ShrinkLevel();
-  void buildLogHandles();
-  void LogHandleTouch(Log& log, const engine::TouchEvent& e);
+  void buildTouches();
   void PopBalloon(Balloon& b, const engine::TouchEvent& e);
-  Balloon* balloonOf(const engine::DisplayObject* o);
-  Log* logOf(const engine::DisplayObject* o);
 
   GameState& game_;
   const WorldTheme& theme_;
@@ -209,7 +206,10 @@ class VossikLevel : public engine::Scene {
   std::optional<ShapeSet> shapeSet_;
   std::array<Vossik, kVossiks> vossiks_;
   std::map<int, std::shared_ptr<engine::Sprite>> blasts_;
-  std::vector<Log> logs_;
+  std::unique_ptr<LevelLogs> logs_;
+  /// The features in the order they take part in the frame, the shrink and the touches.
+  std::vector<LevelFeature*> features_;
+  ContactRoutes contactRoutes_;
   std::vector<Balloon> balloons_;
   HintImage hint_;
   std::shared_ptr<engine::Image> banana_, ceilingBar_;
