@@ -19,11 +19,28 @@ void VossikLevel::applyLayout(const LevelLayout& L) {
   // the ten vossiks
   for (int i = 0; i < kVossiks && i < static_cast<int>(L.vossiks.size()); ++i) applyVossik(vossiks_[i], L.vossiks[i]);
   // the other objects, in the layout's order
-  logs_ = std::make_unique<LevelLogs>(LevelSite{clock_, world_.get(), theme_, options_, LevelScale_}, contactRoutes_,
-                                      [this] { bounceSound(); });
-  features_.push_back(logs_.get());
+  const LevelSite site{clock_, world_.get(), theme_, options_, LevelScale_};
+  logs_ = std::make_unique<LevelLogs>(site, contactRoutes_, [this] { bounceSound(); });
+  LevelBalloons::Hooks carry;
+  carry.pimlet = [this] { return pimlet_; };
+  carry.captured = [this] {
+    pimletBody_->setLinearVelocity(0, 0);
+    pimletBody_->setAngularVelocity(0);
+    cancel(DeathTimer_);
+  };
+  carry.popped = [this] {
+    // the pimlet falls from where the balloon burst, with a longer flight limit
+    DeathLimit_ = 4;
+    startDeathTimer(5);
+    if (hint_.IsHere) tween(hint_.image, engine::TweenTo{.alpha = 0.0}, 500);
+  };
+  carry.carriedOff = [this] { PimletDie(); };
+  carry.bubbles = [this](double x, double y, double alpha, double ms) { burstBubbles(x, y, alpha, ms); };
+  balloons_ = std::make_unique<LevelBalloons>(site, contactRoutes_, game_.sounds.popsound, std::move(carry));
+  // the carry comes first in the frame
+  features_ = {balloons_.get(), logs_.get()};
   for (std::size_t i = 0; i < L.logs.size(); ++i) logs_->build(L.logs[i], static_cast<int>(i) + 1, shapes_, shapeSet_);
-  for (std::size_t i = 0; i < L.balloons.size(); ++i) buildBalloon(L.balloons[i], static_cast<int>(i) + 1);
+  for (std::size_t i = 0; i < L.balloons.size(); ++i) balloons_->build(L.balloons[i], static_cast<int>(i) + 1);
   if (L.HintImage) buildHint(*L.HintImage);
   buildBanana(L.banana);
 }
@@ -40,26 +57,6 @@ void VossikLevel::applyVossik(Vossik& v, const VossikRecord& r) {
   v.Velocity = r.Velocity;
   v.myMoveMentInt = r.myMoveMentInt;
   if (traitsOf(v.kind).drifts) v.body->setLinearVelocity(v.left ? -v.Velocity : v.Velocity, 0);
-}
-
-void VossikLevel::buildBalloon(const BalloonRecord& r, int index) {
-  Balloon b;
-  b.myID = index;
-  b.image = newImage(world_.get(), "IMAGES/baloon.png", 40, 40);
-  b.image->setPosition(r.x, r.y);
-  b.image->myName = "Baloon";
-  engine::BodyDef def;
-  def.type = engine::BodyType::Static;
-  def.isSensor = true;
-  def.sleepingAllowed = false;
-  engine::FixtureDef f = engine::FixtureDef::circle(15 * LevelScale_);
-  f.isSensor = true;
-  def.fixtures.push_back(f);
-  b.body = engine().physics.addBody(b.image, def);
-  contactRoutes_.add(b.body, [this, index](const engine::ContactSide& side) {
-    if (side.object->alpha() > 0) captureByBalloon(balloons_[index - 1]);
-  });
-  balloons_.push_back(std::move(b));
 }
 
 void VossikLevel::buildHint(const HintImageRecord& r) {

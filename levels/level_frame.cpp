@@ -14,20 +14,11 @@ constexpr int kBubbles = 40;
 }  // namespace
 
 void VossikLevel::LevelFrame(double nowMs) {
-  // the carry, and the loss when the pimlet is carried off the top
-  if (carryingBalloon_ && pimlet_) {
-    Balloon& b = balloons_[carriedBalloon_ - 1];
-    b.image->setPosition(pimlet_->x(), pimlet_->y());
-    if (pimlet_->y() + world_->y() < -100) {
-      carryingBalloon_ = false;
-      PimletDie();
-    }
-  }
-  // markers and blasts follow their vossiks; drifters drift
+  // the features' own steps: the balloon's carry, the log movers
+  for (LevelFeature* f : features_) f->frame();
+  // drifters drift (their companions follow them after the step)
   for (Vossik& v : vossiks_)
     if (traitsOf(v.kind).drifts) driftVossik(v);
-  // the features' own steps: the log movers
-  for (LevelFeature* f : features_) f->frame();
   CloudDrift(nowMs);
 }
 
@@ -48,7 +39,6 @@ void VossikLevel::ShrinkLevel() {
   };
   for (LevelFeature* f : features_) f->shrink(shrink);
   shrink(banana_, LevelScale_);
-  for (Balloon& b : balloons_) shrink(b.image, LevelScale_);
   for (Vossik& v : vossiks_) {
     shrink(v.sprite, LevelScale_ * 0.5);
     shrink(v.marker, LevelScale_ * 0.5);
@@ -58,35 +48,6 @@ void VossikLevel::ShrinkLevel() {
 
 void VossikLevel::buildTouches() {
   for (LevelFeature* f : features_) f->addTouches();
-  for (Balloon& b : balloons_) {
-    const int id = b.myID;
-    b.image->addTouchListener([this, id](const engine::TouchEvent& e) {
-      PopBalloon(balloons_[id - 1], e);
-      return true;
-    });
-  }
-}
-
-void VossikLevel::PopBalloon(Balloon& b, const engine::TouchEvent& e) {
-  if (e.phase == engine::TouchPhase::Began) {
-    b.image->toFront();
-    engine().input.setFocus(b.image.get(), e.id);
-    b.focused = true;
-    return;
-  }
-  if (e.phase == engine::TouchPhase::Moved) return;
-  if (carryingBalloon_) {
-    engine().physics.setGravity(0, kLevelGravity);
-    carryingBalloon_ = false;
-    if (options_.sound) engine().audio.play(game_.sounds.popsound, theme_.popChannel);
-    burstBubbles(b.image->x(), b.image->y(), 0.7, 500);
-    b.image->setAlpha(0);
-    DeathLimit_ = 4;
-    startDeathTimer(5);
-    if (hint_.IsHere) tween(hint_.image, TweenTo{.alpha = 0.0}, 500);
-  }
-  engine().input.setFocus(nullptr, e.id);
-  b.focused = false;
 }
 
 void VossikLevel::burstBubbles(double x, double y, double alpha, double ms) {

@@ -107,16 +107,6 @@ void VossikLevel::LevelContactHandler(const engine::CollisionEvent& e) {
   if (other.object) contactRoutes_.deliver(other);
 }
 
-void VossikLevel::captureByBalloon(Balloon& b) {
-  engine().physics.setGravity(0, kBalloonGravity);
-  pimletBody_->setLinearVelocity(0, 0);
-  pimletBody_->setAngularVelocity(0);
-  b.image->toFront();
-  carriedBalloon_ = b.myID;
-  carryingBalloon_ = true;
-  cancel(DeathTimer_);
-}
-
 void VossikLevel::bounceSound() {
   if (!options_.sound) return;
   const int(&turns)[2] = theme_.bounceChannels;
@@ -134,14 +124,7 @@ void VossikLevel::removeFlyingPimlet() {
 void VossikLevel::catchPimlet(Vossik& n) {
   Vossik& from = current();
   if (options_.sound) engine().audio.play(game_.sounds.chime, 5);
-  if (carryingBalloon_) {
-    engine().physics.setGravity(0, kLevelGravity);
-    carryingBalloon_ = false;
-    if (options_.sound) engine().audio.play(game_.sounds.popsound, theme_.popChannel);
-    Balloon& b = balloons_[carriedBalloon_ - 1];
-    burstBubbles(b.image->x(), b.image->y(), 0.5, SwingPeriod_);
-    b.image->setAlpha(0);
-  }
+  balloons_->burstAtCatch(SwingPeriod_);
   cancel(CounterTimer_);
   removeFlyingPimlet();
   // the hop score, shown 20 points above the catching vossik
@@ -177,7 +160,7 @@ void VossikLevel::moveCamera(const Vossik& from, const Vossik& to, const std::sh
 }
 
 void VossikLevel::reachBanana() {
-  carryingBalloon_ = false;
+  balloons_->letGo();
   smilePimlet_->setPosition(pimlet_->x() + world_->x(), pimlet_->y() + world_->y());
   smilePimlet_->setRotation(pimlet_->rotation());
   smilePimlet_->toFront();

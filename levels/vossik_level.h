@@ -16,6 +16,7 @@
 #include "levels/chrome/win_panel.h"
 #include "levels/default_shapes.h"
 #include "levels/features/level_feature.h"
+#include "levels/features/level_balloons.h"
 #include "levels/features/level_logs.h"
 #include "levels/world_theme.h"
 #include "levels/effects/fireworks_show.h"
@@ -59,13 +60,13 @@ class VossikLevel : public engine::Scene {
   int hopTicks() const { return hopTicks_; }
   int DeathLimit() const { return DeathLimit_; }
   int varCounterPimlet() const { return varCounterPimlet_; }
-  bool carryingBalloon() const { return carryingBalloon_; }
-  int carriedBalloon() const { return carriedBalloon_; }
+  bool carryingBalloon() const { return balloons_->carrying(); }
+  int carriedBalloon() const { return balloons_->carried(); }
   int bounceChannel() const { return bounceChannel_; }
   bool fireArmed() const;
   const Vossik& vossik(int i) const { return vossiks_[i - 1]; }
   const std::vector<Log>& logs() const { return logs_->all(); }
-  const std::vector<Balloon>& balloons() const { return balloons_; }
+  const std::vector<Balloon>& balloons() const { return balloons_->all(); }
   const HintImage& hint() const { return hint_; }
   const std::shared_ptr<engine::Image>& banana() const { return banana_; }
   const std::shared_ptr<engine::Image>& ceilingBar() const { return ceilingBar_; }
@@ -109,7 +110,6 @@ class VossikLevel : public engine::Scene {
   // the layout (game1_layout.cpp)
   void applyLayout(const LevelLayout& layout);
   void applyVossik(Vossik& v, const VossikRecord& r);
-  void buildBalloon(const BalloonRecord& r, int index);
   void buildHint(const HintImageRecord& r);
   void buildBanana(const BananaRecord& r);
   void buildCeilingBar();
@@ -137,7 +137,6 @@ class VossikLevel : public engine::Scene {
   void startDeathTimer(int repeats);
   void LevelContactHandler(const engine::CollisionEvent& e);
   void catchPimlet(Vossik& n);
-  void captureByBalloon(Balloon& b);
   void reachBanana();
   void bounceSound();
   void moveCamera(const Vossik& from, const Vossik& to, const std::shared_ptr<engine::Image>& popup);
@@ -154,7 +153,6 @@ class VossikLevel : public engine::Scene {
   void CloudDrift(double nowMs);
   void ShrinkLevel();
   void buildTouches();
-  void PopBalloon(Balloon& b, const engine::TouchEvent& e);
 
   GameState& game_;
   const WorldTheme& theme_;
@@ -178,8 +176,6 @@ class VossikLevel : public engine::Scene {
   int hopTicks_ = 0;
   int DeathLimit_ = 2;
   int varCounterPimlet_ = 0;
-  bool carryingBalloon_ = false;
-  int carriedBalloon_ = 0;
   double slideDistance_ = 200;
   double slideTime_ = 1500;
   bool nextSlideRight_ = true;
@@ -210,7 +206,7 @@ class VossikLevel : public engine::Scene {
   /// The features in the order they take part in the frame, the shrink and the touches.
   std::vector<LevelFeature*> features_;
   ContactRoutes contactRoutes_;
-  std::vector<Balloon> balloons_;
+  std::unique_ptr<LevelBalloons> balloons_;
   HintImage hint_;
   std::shared_ptr<engine::Image> banana_, ceilingBar_;
   engine::Body* bananaBody_ = nullptr;
