@@ -18,6 +18,7 @@
 #include "levels/vossik_level.h"
 #include "levels/layout_shelf.h"
 #include "levels/level_folders.h"
+#include "levels/world_theme.h"
 #include "program/launch.h"
 
 namespace {
@@ -36,22 +37,22 @@ pv::levels::LevelLayout busyLayout() {
   return *layout;
 }
 
-/// The real game, headless, standing in the busy level.
+/// The real game, headless, standing in the busy level, played by a world's runtime.
 struct BusyLevel {
   std::string dir;
   std::unique_ptr<engine::Engine> engine;
   pv::GameState game;
 
-  BusyLevel() {
+  explicit BusyLevel(int world) {
     char tmpl[] = "/tmp/pv-bench-XXXXXX";
     dir = mkdtemp(tmpl);
-    pv::levels::layoutsOf(1).put(kSlot, busyLayout());
+    pv::levels::layoutsOf(world).put(kSlot, busyLayout());
     engine = std::make_unique<engine::Engine>(engine::EngineConfig{dir, PV_TEST_ASSETS, true});
     engine::RunOptions o;
     o.headless = true;
     o.dataDir = dir;
-    o.startScene = "game1";
-    o.world = 1;
+    o.startScene = pv::levels::worldTheme(world).scene;
+    o.world = world;
     o.level = kSlot;
     pv::launch(*engine, game, o);
     engine->scenes.applyPending();
@@ -65,7 +66,7 @@ struct BusyLevel {
 };
 
 void BM_BusyLevelFrame(benchmark::State& state) {
-  BusyLevel busy;
+  BusyLevel busy(static_cast<int>(state.range(0)));
   long long frame = 0;
   for (auto _ : state) {
     // keep 40 bubbles and a fireworks show in the air
@@ -76,7 +77,8 @@ void BM_BusyLevelFrame(benchmark::State& state) {
   }
   state.counters["bodies"] = busy.engine->physics.bodyCount();
 }
-BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMicrosecond);
+// the argument is the world whose runtime plays the level
+BENCHMARK(BM_BusyLevelFrame)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 /// The bodies of the busy level in a world of our own, stepped as the engine steps.
 void BM_BareBox2DStepOfTheSameBodies(benchmark::State& state) {
