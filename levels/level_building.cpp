@@ -37,12 +37,15 @@ void VossikLevel::applyLayout(const LevelLayout& L) {
   carry.carriedOff = [this] { PimletDie(); };
   carry.bubbles = [this](double x, double y, double alpha, double ms) { burstBubbles(x, y, alpha, ms); };
   balloons_ = std::make_unique<LevelBalloons>(site, contactRoutes_, game_.sounds.popsound, std::move(carry));
+  banana_ = std::make_unique<LevelBanana>(site, contactRoutes_, [this] {
+    if (currentVossik_ == kVossiks) reachBanana();
+  });
   // the carry comes first in the frame
-  features_ = {balloons_.get(), logs_.get()};
+  features_ = {balloons_.get(), logs_.get(), banana_.get()};
   for (std::size_t i = 0; i < L.logs.size(); ++i) logs_->build(L.logs[i], static_cast<int>(i) + 1, shapes_, shapeSet_);
   for (std::size_t i = 0; i < L.balloons.size(); ++i) balloons_->build(L.balloons[i], static_cast<int>(i) + 1);
   if (L.HintImage) buildHint(*L.HintImage);
-  buildBanana(L.banana);
+  banana_->build(L.banana, shapes_);
 }
 
 void VossikLevel::applyVossik(Vossik& v, const VossikRecord& r) {
@@ -66,25 +69,9 @@ void VossikLevel::buildHint(const HintImageRecord& r) {
   hint_.IsHere = true;
 }
 
-void VossikLevel::buildBanana(const BananaRecord& r) {
-  banana_ = newImage(world_.get(), "IMAGES/banana.png", 50, 40);
-  banana_->setPosition(r.x, r.y);
-  banana_->myName = "banana";
-  engine::BodyDef def;
-  def.type = engine::BodyType::Static;
-  def.sleepingAllowed = false;
-  engine::FixtureDef f = engine::FixtureDef::polygon(shapes_.BananaShape);
-  f.density = 1;
-  def.fixtures.push_back(f);
-  bananaBody_ = engine().physics.addBody(banana_, def);
-  contactRoutes_.add(bananaBody_, [this](const engine::ContactSide&) {
-    if (currentVossik_ == kVossiks) reachBanana();
-  });
-}
-
 void VossikLevel::buildCeilingBar() {
   ceilingBar_ = newImage(world_.get(), "IMAGES/redline.png", 480, 40);
-  ceilingBar_->setPosition(240, banana_->y() - 400);
+  ceilingBar_->setPosition(240, banana_->image()->y() - 400);
   ceilingBar_->setAlpha(0.01);
   ceilingBar_->myName = "redline";
   engine::BodyDef def;

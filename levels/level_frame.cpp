@@ -38,7 +38,6 @@ void VossikLevel::ShrinkLevel() {
           Easing::InOutExpo);
   };
   for (LevelFeature* f : features_) f->shrink(shrink);
-  shrink(banana_, LevelScale_);
   for (Vossik& v : vossiks_) {
     shrink(v.sprite, LevelScale_ * 0.5);
     shrink(v.marker, LevelScale_ * 0.5);

@@ -167,7 +167,8 @@ void VossikLevel::reachBanana() {
   removeFlyingPimlet();
   cancel(DeathTimer_);
   const auto& popup = popups_[0];
-  popup->setPosition(banana_->x() + world_->x(), banana_->y() - 20 + world_->y());
+  const auto& banana = banana_->image();
+  popup->setPosition(banana->x() + world_->x(), banana->y() - 20 + world_->y());
   popup->setAlpha(1);
   popup->setScale(0.4, 0.4);
   levelScore_ += kBananaScore;

@@ -190,7 +190,7 @@ void VossikLevel::afterLayout() {
   }
   group()->insert(world_);
   if (LevelScale_ != 1) launchForce_ = 65;
-  if (bananaBody_) bananaBody_->setSensor(true);
+  banana_->becomeSensor();
   vossiks_[0].sprite->prepare("empty");
   vossiks_[0].sprite->play();
 }

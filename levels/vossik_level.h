@@ -17,6 +17,7 @@
 #include "levels/default_shapes.h"
 #include "levels/features/level_feature.h"
 #include "levels/features/level_balloons.h"
+#include "levels/features/level_banana.h"
 #include "levels/features/level_logs.h"
 #include "levels/world_theme.h"
 #include "levels/effects/fireworks_show.h"
@@ -68,7 +69,7 @@ class VossikLevel : public engine::Scene {
   const std::vector<Log>& logs() const { return logs_->all(); }
   const std::vector<Balloon>& balloons() const { return balloons_->all(); }
   const HintImage& hint() const { return hint_; }
-  const std::shared_ptr<engine::Image>& banana() const { return banana_; }
+  const std::shared_ptr<engine::Image>& banana() const { return banana_->image(); }
   const std::shared_ptr<engine::Image>& ceilingBar() const { return ceilingBar_; }
   const std::shared_ptr<engine::Image>& pimlet() const { return pimlet_; }
   engine::Body* pimletBody() const { return pimletBody_; }
@@ -111,7 +112,6 @@ class VossikLevel : public engine::Scene {
   void applyLayout(const LevelLayout& layout);
   void applyVossik(Vossik& v, const VossikRecord& r);
   void buildHint(const HintImageRecord& r);
-  void buildBanana(const BananaRecord& r);
   void buildCeilingBar();
 
   // vossik motion (game1_vossiks.cpp)
@@ -208,8 +208,8 @@ class VossikLevel : public engine::Scene {
   ContactRoutes contactRoutes_;
   std::unique_ptr<LevelBalloons> balloons_;
   HintImage hint_;
-  std::shared_ptr<engine::Image> banana_, ceilingBar_;
-  engine::Body* bananaBody_ = nullptr;
+  std::shared_ptr<engine::Image> ceilingBar_;
+  std::unique_ptr<LevelBanana> banana_;
   std::shared_ptr<engine::Image> pimlet_;
   engine::Body* pimletBody_ = nullptr;
 

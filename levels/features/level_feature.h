@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/display/shapes.h"
 #include "engine/physics/physics_world.h"
 #include "levels/chrome/level_options.h"
 #include "levels/scene_clock.h"
