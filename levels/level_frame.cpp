@@ -8,7 +8,6 @@ using engine::Easing;
 using engine::TweenTo;
 
 namespace {
-constexpr double kCloudSpeed = 0.01;  // points per ms
 constexpr double kShrinkMs = 800;
 constexpr int kBubbles = 40;
 }  // namespace
@@ -25,11 +24,7 @@ void VossikLevel::LevelFrame(double nowMs) {
 void VossikLevel::CloudDrift(double nowMs) {
   const double dt = nowMs - lastFrameTime_;
   lastFrameTime_ = nowMs;
-  if (!cloud1_) return;
-  for (auto* c : {cloud1_.get(), cloud2_.get()}) {
-    c->setX(c->x() - kCloudSpeed * dt);
-    if (c->x() < -240) c->setX(720);
-  }
+  if (clouds_) clouds_->drift(dt);
 }
 
 void VossikLevel::ShrinkLevel() {

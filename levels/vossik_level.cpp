@@ -95,12 +95,7 @@ void VossikLevel::buildBackdrop() {
   background_->setPosition(bg.x, bg.y);
   if (theme_.nightLayer) buildNight();
   if (theme_.ambient == AmbientEffect::Clouds) {
-    cloud1_ = newImage(g, "IMAGES/clouds.png", 480, 320);
-    cloud1_->setPosition(240, 160);
-    cloud1_->setAlpha(0.8);
-    cloud2_ = newImage(g, "IMAGES/clouds.png", 480, 320);
-    cloud2_->setPosition(720, 160);
-    cloud2_->setAlpha(0.8);
+    clouds_ = std::make_unique<DriftingClouds>(engine().assets, g, 160);
   }
   const PlacedPicture& sc = theme_.scenery;
   scenery_ = newImage(g, sc.picture, sc.width, sc.height);
@@ -185,8 +180,7 @@ void VossikLevel::afterLayout() {
   if (nightMode_ && theme_.nightLayer) {
     nightShade_->setAlpha(0.5);
     nightStars_->setAlpha(1);
-    if (cloud1_) cloud1_->setAlpha(0);
-    if (cloud2_) cloud2_->setAlpha(0);
+    if (clouds_) clouds_->hide();
   }
   group()->insert(world_);
   if (LevelScale_ != 1) launchForce_ = 65;

@@ -26,6 +26,7 @@
 #include "levels/level_objects.h"
 #include "levels/scene_clock.h"
 #include "levels/shapes/shape_set.h"
+#include "game/drifting_clouds.h"
 #include "game/game_state.h"
 
 namespace engine {
@@ -78,7 +79,10 @@ class VossikLevel : public engine::Scene {
   const std::shared_ptr<engine::Sprite>& fireButton() const { return fireButton_; }
   const std::shared_ptr<engine::Image>& smilePimlet() const { return smilePimlet_; }
   const std::shared_ptr<engine::Image>& scorePopup(int i) const { return popups_[i - 1]; }
-  const std::shared_ptr<engine::Image>& cloud(int i) const { return i == 1 ? cloud1_ : cloud2_; }
+  const std::shared_ptr<engine::Image>& cloud(int i) const {
+    static const std::shared_ptr<engine::Image> none;
+    return clouds_ ? clouds_->cloud(i) : none;
+  }
   std::shared_ptr<engine::Sprite> shotBlast(int k) const;
   const LevelHud& hud() const { return *hud_; }
   PauseOverlay& pauseOverlay() { return *pause_; }
@@ -187,7 +191,8 @@ class VossikLevel : public engine::Scene {
   bool fireArmed_ = false;
 
   // layers
-  std::shared_ptr<engine::Image> background_, nightStars_, cloud1_, cloud2_, scenery_;
+  std::shared_ptr<engine::Image> background_, nightStars_, scenery_;
+  std::unique_ptr<DriftingClouds> clouds_;  // world 1 only
   std::shared_ptr<engine::Rect> nightShade_;
   std::shared_ptr<engine::Group> world_;
   std::array<std::shared_ptr<engine::Image>, 6> popups_;
