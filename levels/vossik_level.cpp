@@ -32,6 +32,7 @@ void VossikLevel::build(std::optional<LevelLayout> given) {
   readStoredState();
   // The level music.
   music_ = engine().audio.loadStream(chrome_.levelMusicFile);
+  for (const std::string& file : theme_.sounds) worldSounds_.push_back(engine().audio.loadSound(file));
   startMusic();
   // The state starts at the members' initial values (the random generator was seeded once,
   // at start-up).

@@ -167,6 +167,8 @@ class VossikLevel : public engine::Scene {
   long long storedBest_ = 0;
   int slot_ = 1;
   engine::SoundHandle music_;
+  /// The world's further effects, in the theme's order ("suck.mp3" in world 2).
+  std::vector<engine::SoundHandle> worldSounds_;
 
   // the scene's state
   double LevelScale_ = 1;

@@ -34,6 +34,8 @@ const WorldCase kWorlds[] = {
     {3, "game3", "IMAGES/bgc.jpg", "IMAGES/bgnew3.png", "level3.mp3", 0.4, false, false},
 };
 
+void PrintTo(const WorldCase& w, std::ostream* os) { *os << w.scene; }
+
 class WorldRuntime : public ::testing::TestWithParam<WorldCase> {};
 
 TEST_P(WorldRuntime, TheSceneBuildsWithItsWorldsBackdropMusicAndLayers) {
