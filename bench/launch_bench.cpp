@@ -14,7 +14,7 @@
 #include "engine/app/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_measurer.h"
-#include "shell/startup.h"
+#include "program/launch.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ struct LaunchedGame {
     config.assetsDir = PV_TEST_ASSETS;
     engine = std::make_unique<engine::Engine>(config);
     engine->assets.setContentScale(2);
-    pv::startUp(*engine, game, engine::RunOptions{});
+    pv::launch(*engine, game, engine::RunOptions{});
     engine->scenes.applyPending();
     renderer = std::make_unique<engine::Renderer>(sdl, engine->assets);
   }

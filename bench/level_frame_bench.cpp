@@ -16,7 +16,7 @@
 #include "engine/app/engine.h"
 #include "engine/physics/fixture_builder.h"
 #include "levels/default_shapes.h"
-#include "levels/game1.h"
+#include "levels/vossik_level.h"
 #include "levels/layout_shelf.h"
 #include "levels/level_folders.h"
 
@@ -36,29 +36,29 @@ pv::levels::LevelLayout busyLayout() {
   return *layout;
 }
 
-/// The real game, headless, standing in the busy level.
+/// The real game, headless, standing in the busy level, played by a world's runtime.
 struct BusyLevel {
   std::string dir;
   std::unique_ptr<engine::Engine> engine;
   pv::GameState game;
 
-  BusyLevel() {
+  explicit BusyLevel(int world) {
     char tmpl[] = "/tmp/pv-bench-XXXXXX";
     dir = mkdtemp(tmpl);
-    pv::levels::world1Layouts().put(kSlot, busyLayout());
+    pv::levels::layoutsOf(world).put(kSlot, busyLayout());
     engine = std::make_unique<engine::Engine>(engine::EngineConfig{dir, PV_TEST_ASSETS, true});
-    pvbench::startWorld1Level(*engine, game, dir, kSlot);
+    pvbench::startLevel(*engine, game, dir, world, kSlot);
     for (int i = 0; i < 60; ++i) engine->runFrame();  // past the shrink and the opening
   }
   ~BusyLevel() {
     engine.reset();
     std::filesystem::remove_all(dir);
   }
-  pv::levels::Game1& level() { return *dynamic_cast<pv::levels::Game1*>(engine->scenes.current()); }
+  pv::levels::VossikLevel& level() { return *dynamic_cast<pv::levels::VossikLevel*>(engine->scenes.current()); }
 };
 
 void BM_BusyLevelFrame(benchmark::State& state) {
-  BusyLevel busy;
+  BusyLevel busy(static_cast<int>(state.range(0)));
   long long frame = 0;
   for (auto _ : state) {
     // keep 40 bubbles and a fireworks show in the air
@@ -69,7 +69,8 @@ void BM_BusyLevelFrame(benchmark::State& state) {
   }
   state.counters["bodies"] = busy.engine->physics.bodyCount();
 }
-BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMicrosecond);
+// the argument is the world whose runtime plays the level
+BENCHMARK(BM_BusyLevelFrame)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 /// The bodies of the busy level in a world of our own, stepped as the engine steps.
 void BM_BareBox2DStepOfTheSameBodies(benchmark::State& state) {

@@ -19,7 +19,7 @@
 #include "engine/app/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_measurer.h"
-#include "levels/game1.h"
+#include "levels/vossik_level.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ struct BusiestLevel {
     std::filesystem::remove_all(dir);
     engine = std::make_unique<engine::Engine>(engine::EngineConfig{dir, PV_TEST_ASSETS, true});
     engine->assets.setContentScale(2);  // the pictures a 960 x 640 window loads
-    pvbench::startWorld1Level(*engine, game, dir, kBusiestSlot);
+    pvbench::startLevel(*engine, game, dir, 1, kBusiestSlot);
     while (engine->now() < 2500) engine->runFrame();  // past the shrink, the raise and the arming
     canvas = SDL_CreateRGBSurfaceWithFormat(0, kOutW, kOutH, 32, SDL_PIXELFORMAT_RGBA32);
     sdl = SDL_CreateSoftwareRenderer(canvas);
@@ -49,7 +49,7 @@ struct BusiestLevel {
     SDL_FreeSurface(canvas);
     std::filesystem::remove_all(dir);
   }
-  pv::levels::Game1& level() { return dynamic_cast<pv::levels::Game1&>(*engine->scenes.current()); }
+  pv::levels::VossikLevel& level() { return dynamic_cast<pv::levels::VossikLevel&>(*engine->scenes.current()); }
   /// The handle of the level's log that slides sideways, where it is on the screen now
   /// (higher up the level: off the opening screen, which changes nothing of the cost).
   void slideHandleOnScreen(double& x, double& y) {

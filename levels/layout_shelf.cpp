@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "levels/level_folders.h"
+#include "levels/world_theme.h"
 
 namespace pv::levels {
 
@@ -14,12 +15,13 @@ std::string LayoutShelf::fileFor(int slot) const {
 
 std::optional<LevelLayout> LayoutShelf::layoutFor(int slot, std::string& error) const {
   if (const auto it = placed_.find(slot); it != placed_.end()) return it->second;
-  return loadLevelLayout(fileFor(slot), error);
+  return loadLevelLayout(fileFor(slot), error, &worldTheme(world_));
 }
 
-LayoutShelf& world1Layouts() {
-  static LayoutShelf shelf(levelsFolder() + "/data/world1");
-  return shelf;
+LayoutShelf& layoutsOf(int world) {
+  static LayoutShelf shelves[] = {{1, levelsFolder() + "/data/world1"}, {2, levelsFolder() + "/data/world2"},
+                                  {3, levelsFolder() + "/data/world3"}};
+  return shelves[world >= 1 && world <= 3 ? world - 1 : 0];
 }
 
 LevelLayout practiceLayout() {

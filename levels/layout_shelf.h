@@ -8,11 +8,12 @@
 
 namespace pv::levels {
 
-/// Where a level scene finds the layout of a slot: a file "levelNN.json" in its folder
-/// (levels/data/world1/ for world 1), unless a layout was put on the shelf for that slot.
+/// Where a level scene finds the layout of a slot: a file "levelNN.json" in its world's
+/// folder (levels/data/world1/ for world 1), unless a layout was put on the shelf for that slot.
 class LayoutShelf {
  public:
-  explicit LayoutShelf(std::string folder) : folder_(std::move(folder)) {}
+  LayoutShelf(int world, std::string folder) : world_(world), folder_(std::move(folder)) {}
+  int world() const { return world_; }
 
   /// Looks for layout files in another folder from now on (tests, the level prover).
   void setFolder(std::string folder) { folder_ = std::move(folder); }
@@ -26,12 +27,13 @@ class LayoutShelf {
   std::string fileFor(int slot) const;
 
  private:
+  int world_;
   std::string folder_;
   std::map<int, LevelLayout> placed_;
 };
 
-/// World 1's shelf.
-LayoutShelf& world1Layouts();
+/// The shelf of world 1, 2 or 3.
+LayoutShelf& layoutsOf(int world);
 
 /// The level that a slot without a readable layout plays instead: ten vossiks straight up,
 /// one above the other, and the banana over the last.

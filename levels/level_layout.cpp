@@ -4,147 +4,81 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
+#include "game/json_reader.h"
 #include "levels/shapes/shape_set.h"
+#include "levels/vossiks/vossik_kind.h"
+#include "levels/world_theme.h"
 
 namespace pv::levels {
 
-using nlohmann::json;
+using json = pv::Json;
+using pv::JsonReader;
+namespace ranges = pv::ranges;
 
 bool LevelLayout::takesSmallForm(const std::string& shape) const {
   return std::find(smallForms.begin(), smallForms.end(), shape) != smallForms.end();
 }
 
-bool isWorld1VossikKind(int t) { return t == 0 || t == 1 || t == 2 || t == 3 || t == 4 || t == 9 || t == 10; }
-
 namespace {
 
-/// Reads the fields of one JSON object and remembers the first fault, with its path.
-class Reader {
- public:
-  Reader(const std::string& source, std::string& error) : source_(source), error_(error) {}
-
-  bool ok() const { return ok_; }
-  bool fault(const std::string& field, const std::string& what) {
-    if (ok_) error_ = source_ + ": " + field + ": " + what;
-    ok_ = false;
-    return false;
-  }
-
-  void number(const json& o, const std::string& at, const char* key, double& out, bool required) {
-    if (!ok_) return;
-    if (!o.contains(key)) {
-      if (required) fault(at + key, "missing");
-      return;
-    }
-    if (!o[key].is_number()) {
-      fault(at + key, "is not a number");
-      return;
-    }
-    out = o[key].get<double>();
-  }
-  void whole(const json& o, const std::string& at, const char* key, int& out, bool required) {
-    if (!ok_) return;
-    double v = out;
-    number(o, at, key, v, required);
-    if (!ok_ || !o.contains(key)) return;
-    if (v != static_cast<double>(static_cast<int>(v))) {
-      fault(at + key, "is not a whole number");
-      return;
-    }
-    out = static_cast<int>(v);
-  }
-  void boolean(const json& o, const std::string& at, const char* key, bool& out) {
-    if (!ok_ || !o.contains(key)) return;
-    if (!o[key].is_boolean()) {
-      fault(at + key, "is not true or false");
-      return;
-    }
-    out = o[key].get<bool>();
-  }
-  void text(const json& o, const std::string& at, const char* key, std::string& out) {
-    if (!ok_ || !o.contains(key)) return;
-    if (!o[key].is_string()) {
-      fault(at + key, "is not a text");
-      return;
-    }
-    out = o[key].get<std::string>();
-  }
-  bool object(const json& o, const std::string& at) {
-    if (!ok_) return false;
-    if (!o.is_object()) return fault(at, "is not an object");
-    return true;
-  }
-  /// Every key of o must be one of `known`: a misspelt field is a fault, not a silent default.
-  void onlyKeys(const json& o, const std::string& at, std::initializer_list<const char*> known) {
-    if (!ok_) return;
-    for (const auto& [k, v] : o.items()) {
-      bool found = false;
-      for (const char* key : known) found = found || k == key;
-      if (!found) {
-        fault(at + k, "is not a field of this record");
-        return;
-      }
-    }
-  }
-
- private:
-  std::string source_;
-  std::string& error_;
-  bool ok_ = true;
-};
+std::string kindList(const WorldTheme& world) {
+  std::string out;
+  for (std::size_t i = 0; i < world.vossikTypes.size(); ++i)
+    out += (i == 0 ? "" : i + 1 == world.vossikTypes.size() ? " or " : ", ") + std::to_string(world.vossikTypes[i]);
+  return out;
+}
 
 const char* const kMovements[] = {"", "Left", "Right", "Up", "Down", "Rotate", "SlideSide", "SlideUp", "Spin"};
 const char* const kShapeNames[] = {"BananaShape", "ShortLogShape", "LongLogShape"};
 
-void readVossik(Reader& r, const json& o, const std::string& at, VossikRecord& v) {
+void readVossik(JsonReader& r, const json& o, const std::string& at, VossikRecord& v, const WorldTheme& world) {
   if (!r.object(o, at)) return;
   r.onlyKeys(o, at + ".",
              {"x", "y", "rotation", "rotateTo", "vossikType", "myTimer", "left", "Velocity", "myMoveMentInt"});
   const std::string p = at + ".";
-  r.number(o, p, "x", v.x, true);
-  r.number(o, p, "y", v.y, true);
-  r.number(o, p, "rotation", v.rotation, true);
-  r.number(o, p, "rotateTo", v.rotateTo, true);
-  r.whole(o, p, "vossikType", v.vossikType, true);
-  r.whole(o, p, "myTimer", v.myTimer, false);
+  r.number(o, p, "x", v.x, ranges::kPosition, true);
+  r.number(o, p, "y", v.y, ranges::kPosition, true);
+  r.number(o, p, "rotation", v.rotation, ranges::kAngle, true);
+  r.number(o, p, "rotateTo", v.rotateTo, ranges::kAngle, true);
+  r.whole(o, p, "vossikType", v.vossikType, ranges::kCounter, true);
+  r.whole(o, p, "myTimer", v.myTimer, ranges::kCounter, false);
   if (r.ok() && o.contains("left")) {
     bool left = false;
     r.boolean(o, p, "left", left);
     v.left = left;
   }
-  r.number(o, p, "Velocity", v.Velocity, false);
-  r.whole(o, p, "myMoveMentInt", v.myMoveMentInt, false);
+  r.number(o, p, "Velocity", v.Velocity, ranges::kSpeed, false);
+  r.whole(o, p, "myMoveMentInt", v.myMoveMentInt, ranges::kCounter, false);
   if (!r.ok()) return;
-  if (!isWorld1VossikKind(v.vossikType))
-    r.fault(p + "vossikType", std::to_string(v.vossikType) + " is not a vossik kind (0, 1, 2, 3, 4, 9 or 10)");
+  if (!world.hasKind(v.vossikType))
+    r.fault(p + "vossikType", std::to_string(v.vossikType) + " is not a vossik kind of world " +
+                                  std::to_string(world.world) + " (" + kindList(world) + ")");
   else if (v.myTimer < 0 || v.myTimer > 19)
     r.fault(p + "myTimer", "must be 0 to 19");
-  else if (v.vossikType == 4 && !v.left)
+  else if (traitsOf(static_cast<VossikKind>(v.vossikType)).drifts && !v.left)
     r.fault(p + "left", "a drifting vossik must say which way it moves first");
-  else if (v.vossikType == 4 && v.Velocity <= 0)
+  else if (traitsOf(static_cast<VossikKind>(v.vossikType)).drifts && v.Velocity <= 0)
     r.fault(p + "Velocity", "a drifting vossik needs a speed above 0");
 }
 
-void readLog(Reader& r, const json& o, const std::string& at, LogRecord& log, const ShapeModule* shapes) {
+void readLog(JsonReader& r, const json& o, const std::string& at, LogRecord& log, const ShapeModule* shapes) {
   if (!r.object(o, at)) return;
   r.onlyKeys(o, at + ".",
              {"picture", "width", "height", "x", "y", "rotation", "myName", "myType", "myMoveMent", "Velocity",
               "myMoveMentInt", "bodyType", "angularVelocity", "density", "friction", "bounce", "shape"});
   const std::string p = at + ".";
-  r.number(o, p, "x", log.x, true);
-  r.number(o, p, "y", log.y, true);
-  r.number(o, p, "rotation", log.rotation, false);
+  r.number(o, p, "x", log.x, ranges::kPosition, true);
+  r.number(o, p, "y", log.y, ranges::kPosition, true);
+  r.number(o, p, "rotation", log.rotation, ranges::kAngle, false);
   r.text(o, p, "myName", log.myName);
   r.text(o, p, "myType", log.myType);
   r.text(o, p, "myMoveMent", log.myMoveMent);
-  r.number(o, p, "Velocity", log.Velocity, false);
-  r.whole(o, p, "myMoveMentInt", log.myMoveMentInt, false);
-  r.number(o, p, "angularVelocity", log.angularVelocity, false);
-  r.number(o, p, "density", log.density, false);
-  r.number(o, p, "friction", log.friction, false);
-  r.number(o, p, "bounce", log.bounce, false);
+  r.number(o, p, "Velocity", log.Velocity, ranges::kSpeed, false);
+  r.whole(o, p, "myMoveMentInt", log.myMoveMentInt, ranges::kCounter, false);
+  r.number(o, p, "angularVelocity", log.angularVelocity, ranges::kSpeed, false);
+  r.number(o, p, "density", log.density, ranges::kMaterial, false);
+  r.number(o, p, "friction", log.friction, ranges::kMaterial, false);
+  r.number(o, p, "bounce", log.bounce, ranges::kMaterial, false);
   std::string bodyType = "static", shape = "ShortLogShape";
   r.text(o, p, "bodyType", bodyType);
   r.text(o, p, "shape", shape);
@@ -205,28 +139,26 @@ void readLog(Reader& r, const json& o, const std::string& at, LogRecord& log, co
     log.picture = "IMAGES/log.png";
   }
   r.text(o, p, "picture", log.picture);
-  r.number(o, p, "width", log.width, log.shape == LogShapeKind::ShapeSet);
-  r.number(o, p, "height", log.height, log.shape == LogShapeKind::ShapeSet);
+  r.number(o, p, "width", log.width, ranges::kSize, log.shape == LogShapeKind::ShapeSet);
+  r.number(o, p, "height", log.height, ranges::kSize, log.shape == LogShapeKind::ShapeSet);
   if (r.ok() && (log.width <= 0 || log.height <= 0)) r.fault(p + "width", "the picture's size must be above 0");
 }
 
 }  // namespace
 
-std::optional<LevelLayout> parseLevelLayout(const std::string& text, const std::string& source, std::string& error) {
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    error = source + ": not JSON: " + e.what();
-    return std::nullopt;
-  }
-  Reader r(source, error);
+std::optional<LevelLayout> parseLevelLayout(const std::string& text, const std::string& source, std::string& error,
+                                            const WorldTheme* world) {
+  const WorldTheme& rules = world ? *world : worldTheme(1);
+  const std::optional<json> parsed = pv::parseJson(text, source, error);
+  if (!parsed) return std::nullopt;
+  const json& doc = *parsed;
+  JsonReader r(source, error);
   LevelLayout L;
   if (!r.object(doc, "(top)")) return std::nullopt;
   r.onlyKeys(doc, "", {"LevelScale", "SwingPeriod", "nightMode", "smallForms", "ShapeSet", "vossiks", "logs",
                        "balloons", "HintImage", "banana", "note"});
-  r.number(doc, "", "LevelScale", L.LevelScale, false);
-  r.number(doc, "", "SwingPeriod", L.SwingPeriod, false);
+  r.number(doc, "", "LevelScale", L.LevelScale, ranges::kScale, false);
+  r.number(doc, "", "SwingPeriod", L.SwingPeriod, ranges::kCounter, false);
   r.boolean(doc, "", "nightMode", L.nightMode);
   r.text(doc, "", "ShapeSet", L.ShapeSet);
   if (!r.ok()) return std::nullopt;
@@ -266,7 +198,7 @@ std::optional<LevelLayout> parseLevelLayout(const std::string& text, const std::
   }
   for (std::size_t i = 0; r.ok() && i < 10; ++i) {
     VossikRecord v;
-    readVossik(r, doc["vossiks"][i], "vossiks[" + std::to_string(i) + "]", v);
+    readVossik(r, doc["vossiks"][i], "vossiks[" + std::to_string(i) + "]", v, rules);
     L.vossiks.push_back(v);
   }
 
@@ -287,19 +219,20 @@ std::optional<LevelLayout> parseLevelLayout(const std::string& text, const std::
       BalloonRecord b;
       if (r.object(o, at)) {
         r.onlyKeys(o, at + ".", {"x", "y"});
-        r.number(o, at + ".", "x", b.x, true);
-        r.number(o, at + ".", "y", b.y, true);
+        r.number(o, at + ".", "x", b.x, ranges::kPosition, true);
+        r.number(o, at + ".", "y", b.y, ranges::kPosition, true);
       }
       L.balloons.push_back(b);
     }
   }
+  if (r.ok() && doc.contains("HintImage") && !rules.hintImages) r.fault("HintImage", "world " + std::to_string(rules.world) + " has no hint pictures");
   if (r.ok() && doc.contains("HintImage")) {
     const json& o = doc["HintImage"];
     HintImageRecord h;
     if (r.object(o, "HintImage")) {
       r.onlyKeys(o, "HintImage.", {"picture", "x", "y"});
-      r.number(o, "HintImage.", "x", h.x, true);
-      r.number(o, "HintImage.", "y", h.y, true);
+      r.number(o, "HintImage.", "x", h.x, ranges::kPosition, true);
+      r.number(o, "HintImage.", "y", h.y, ranges::kPosition, true);
       r.text(o, "HintImage.", "picture", h.picture);
       if (r.ok() && h.picture.empty()) r.fault("HintImage.picture", "missing");
     }
@@ -310,15 +243,15 @@ std::optional<LevelLayout> parseLevelLayout(const std::string& text, const std::
       r.fault("banana", "missing: every level has one banana");
     } else if (r.object(doc["banana"], "banana")) {
       r.onlyKeys(doc["banana"], "banana.", {"x", "y"});
-      r.number(doc["banana"], "banana.", "x", L.banana.x, true);
-      r.number(doc["banana"], "banana.", "y", L.banana.y, true);
+      r.number(doc["banana"], "banana.", "x", L.banana.x, ranges::kPosition, true);
+      r.number(doc["banana"], "banana.", "y", L.banana.y, ranges::kPosition, true);
     }
   }
   if (!r.ok()) return std::nullopt;
   return L;
 }
 
-std::optional<LevelLayout> loadLevelLayout(const std::string& path, std::string& error) {
+std::optional<LevelLayout> loadLevelLayout(const std::string& path, std::string& error, const WorldTheme* world) {
   std::ifstream in(path);
   if (!in) {
     error = path + ": cannot be read";
@@ -326,7 +259,7 @@ std::optional<LevelLayout> loadLevelLayout(const std::string& path, std::string&
   }
   std::stringstream text;
   text << in.rdbuf();
-  return parseLevelLayout(text.str(), path, error);
+  return parseLevelLayout(text.str(), path, error, world);
 }
 
 }  // namespace pv::levels

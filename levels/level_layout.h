@@ -76,13 +76,15 @@ struct LevelLayout {
   bool takesSmallForm(const std::string& shape) const;
 };
 
-/// Kinds of vossik that world 1 uses.
-bool isWorld1VossikKind(int vossikType);
+struct WorldTheme;
 
-/// Reads a layout from JSON text. On a fault, returns nothing and sets `error` to one line
-/// naming the source and the field ("level05.json: vossiks[3].vossikType: ..."). A log
-/// that names a set must name one of the layout's ShapeSet module.
-std::optional<LevelLayout> parseLevelLayout(const std::string& text, const std::string& source, std::string& error);
-std::optional<LevelLayout> loadLevelLayout(const std::string& path, std::string& error);
+/// Reads a layout of a world (world 1 when none is given) from JSON text. On a fault,
+/// returns nothing and sets `error` to one line naming the source and the field
+/// ("level05.json: vossiks[3].vossikType: ..."). Its vossiks must be of the world's kinds;
+/// a log that names a set must name one of the layout's ShapeSet module.
+std::optional<LevelLayout> parseLevelLayout(const std::string& text, const std::string& source, std::string& error,
+                                            const WorldTheme* world = nullptr);
+std::optional<LevelLayout> loadLevelLayout(const std::string& path, std::string& error,
+                                           const WorldTheme* world = nullptr);
 
 }  // namespace pv::levels

@@ -6,6 +6,7 @@
 
 #include "engine/display/shapes.h"
 #include "engine/physics/body.h"
+#include "levels/vossiks/vossik_kind.h"
 
 namespace pv::levels {
 
@@ -20,6 +21,7 @@ struct Vossik {
 
   double rotateTo = 0;
   int vossikType = 9;
+  VossikKind kind = VossikKind::Fixed;
   int myTimer = 0;
   bool left = false;
   bool leftSet = false;

@@ -1,7 +1,7 @@
 #include "shell/level_tile.h"
 
-#include "shell/slot_routes.h"
-#include "shell/star_rating.h"
+#include "game/slot_plan.h"
+#include "game/star_rating.h"
 
 namespace pv {
 

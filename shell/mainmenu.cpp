@@ -1,7 +1,7 @@
 #include "shell/mainmenu.h"
 
 #include "engine/app/engine.h"
-#include "shell/scores.h"
+#include "game/scores.h"
 
 namespace pv {
 
@@ -11,7 +11,6 @@ using engine::TweenTo;
 namespace {
 constexpr double kSlideMs = 1000;
 constexpr double kOffScreen = 480;
-constexpr double kCloudSpeed = 0.01;  // points per ms
 
 struct RowArt {
   const char* on;
@@ -56,12 +55,7 @@ MainMenu::MainMenu(engine::Engine& engine, GameState& game)
 void MainMenu::buildScreen() {
   engine::Group* g = group().get();
   newImage(g, "IMAGES/bg.jpg", 480, 320)->setPosition(240, 160);
-  cloud1_ = newImage(g, "IMAGES/clouds.png", 480, 320);
-  cloud1_->setPosition(240, 35);
-  cloud1_->setAlpha(0.8);
-  cloud2_ = newImage(g, "IMAGES/clouds.png", 480, 320);
-  cloud2_->setPosition(720, 35);
-  cloud2_->setAlpha(0.8);
+  clouds_ = std::make_unique<DriftingClouds>(engine().assets, g, 35);
   newImage(g, "IMAGES/bgnew.png", 490, 450)->setPosition(240, 100);
   newImage(g, "IMAGES/title.png", 480, 80)->setPosition(240, 40);
 
@@ -158,10 +152,7 @@ void MainMenu::BlinkMenuPimlet() {
 void MainMenu::move2(double nowMs) {
   const double elapsed = nowMs - lastFrameMs_;
   lastFrameMs_ = nowMs;
-  for (auto* cloud : {cloud1_.get(), cloud2_.get()}) {
-    cloud->setX(cloud->x() - kCloudSpeed * elapsed);
-    if (cloud->x() < -240) cloud->setX(720);
-  }
+  clouds_->drift(elapsed);
 }
 
 // ---- panels ----

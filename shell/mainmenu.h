@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
-#include "shell/game_state.h"
-#include "shell/option_toggle.h"
+#include "game/drifting_clouds.h"
+#include "game/game_state.h"
+#include "game/option_toggle.h"
 
 namespace engine {
 class Box;
@@ -57,7 +58,7 @@ class MainMenu : public engine::Scene {
   int slidesRunning_ = 0;
   double lastFrameMs_;
 
-  std::shared_ptr<engine::Image> cloud1_, cloud2_;
+  std::unique_ptr<DriftingClouds> clouds_;
   std::shared_ptr<engine::Sprite> pimletStart_;
   std::shared_ptr<engine::Image> play_, options_, about_, social_, exit_;
   std::shared_ptr<engine::Image> aboutPicture_, optionsBack_, aboutBack_;

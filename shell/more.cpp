@@ -2,7 +2,7 @@
 
 #include "engine/app/engine.h"
 #include "shell/app_link.h"
-#include "shell/scores.h"
+#include "game/scores.h"
 
 namespace pv {
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/web/web_popup.h"
-#include "shell/game_state.h"
+#include "game/game_state.h"
 
 namespace pv {
 

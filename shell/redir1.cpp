@@ -1,14 +1,12 @@
 #include "shell/redir1.h"
 
 #include "engine/app/engine.h"
-#include "shell/clock_seed.h"
-#include "shell/slot_routes.h"
+#include "game/slot_plan.h"
 
 namespace pv {
 
 LevelRedirect::LevelRedirect(engine::Engine& engine, GameState& game) : Scene(engine), game_(game) {
   game_.unloadMe = [] {};
-  seedRandomFromClock(engine);
   after(kWaitMs, [this] { RouteLevel(); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene.h"
-#include "shell/game_state.h"
+#include "game/game_state.h"
 
 namespace pv {
 

@@ -1,8 +1,7 @@
 #include "shell/redirmenu.h"
 
 #include "engine/app/engine.h"
-#include "shell/clock_seed.h"
-#include "shell/scores.h"
+#include "game/scores.h"
 
 namespace pv {
 
@@ -14,7 +13,6 @@ MenuRedirect::MenuRedirect(engine::Engine& engine, GameState& game) : Scene(engi
     engine.audio.setVolume(1, 1);
     engine.audio.play(game.sounds.bgmusic, 1, -1, kMusicFadeInMs);
   }
-  seedRandomFromClock(engine);
   after(kWaitMs, [this] { GoGrid(); });
 }
 

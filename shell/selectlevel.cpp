@@ -4,9 +4,9 @@
 
 #include "engine/app/engine.h"
 #include "shell/level_tile.h"
-#include "shell/scores.h"
-#include "shell/slot_routes.h"
-#include "shell/star_rating.h"
+#include "game/scores.h"
+#include "game/slot_plan.h"
+#include "game/star_rating.h"
 
 namespace pv {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/scene/scene.h"
-#include "shell/game_state.h"
+#include "game/game_state.h"
 
 namespace pv {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/app/engine.h"
-#include "shell/scores.h"
+#include "game/scores.h"
 
 namespace pv {
 

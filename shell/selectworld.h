@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/scene/scene.h"
-#include "shell/game_state.h"
+#include "game/game_state.h"
 
 namespace pv {
 

@@ -1,9 +1,8 @@
 #include "shell/startup.h"
 
 #include "engine/display/factory.h"
-#include "levels/level_folders.h"
-#include "shell/clock_seed.h"
-#include "shell/scores.h"
+#include "game/clock_seed.h"
+#include "game/scores.h"
 
 namespace pv {
 
@@ -51,8 +50,8 @@ void writeDefaults(engine::Box& box) {
 
 }  // namespace
 
-void startUp(engine::Engine& engine, GameState& game, const engine::RunOptions& options) {
-  if (!options.gameDataDir.empty()) levels::setLevelsFolder(options.gameDataDir);
+void startUp(engine::Engine& engine, GameState& game, const engine::RunOptions& options,
+             const std::function<void()>& registerScenes) {
   engine.device.hideStatusBar();
   auto startGroup = engine::newGroup(engine.stage.get());
   engine.device.enableMultitouch();
@@ -68,7 +67,7 @@ void startUp(engine::Engine& engine, GameState& game, const engine::RunOptions& 
   writeDefaults(box);
   box.save();
 
-  registerScenes(engine, game);
+  registerScenes();
   startGroup->insert(engine.scenes.view());
 
   std::string first = "mainmenu";

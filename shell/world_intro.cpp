@@ -1,7 +1,7 @@
 #include "shell/world_intro.h"
 
 #include "engine/app/engine.h"
-#include "shell/scores.h"
+#include "game/scores.h"
 
 namespace pv {
 

@@ -6,7 +6,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/scene/scene.h"
-#include "shell/game_state.h"
+#include "game/game_state.h"
 
 namespace pv {
 

@@ -36,6 +36,8 @@ nlohmann::json node(const DisplayObject& o, const Affine& parentToScreen) {
   switch (o.type()) {
     case NodeType::Image:
       j["image"] = static_cast<const Image&>(o).file();
+      if (const Color t = static_cast<const Image&>(o).tint; t.r != 255 || t.g != 255 || t.b != 255 || t.a != 255)
+        j["tint"] = {t.r, t.g, t.b, t.a};
       break;
     case NodeType::Sprite: {
       const auto& s = static_cast<const Sprite&>(o);

@@ -74,9 +74,11 @@ class ScriptPlayer {
 
 int runGame(int argc, char** argv, const GameHooks& hooks) {
   std::string error;
-  auto parsed = parseCommandLine(argc, argv, error);
+  const GameIdentity& game = hooks.identity;
+  const char* name = game.program.c_str();
+  auto parsed = parseCommandLine(argc, argv, error, game);
   if (!parsed) {
-    std::fprintf(stderr, "pimlet-vossik: %s (see --help)\n", error.c_str());
+    std::fprintf(stderr, "%s: %s (see --help)\n", name, error.c_str());
     return 2;
   }
   RunOptions opt = *parsed;
@@ -85,7 +87,7 @@ int runGame(int argc, char** argv, const GameHooks& hooks) {
     return 0;
   }
   if (opt.help) {
-    std::fputs(usageText(), stdout);
+    std::fputs(usageText(game).c_str(), stdout);
     if (hooks.folderHelp) std::fputs(hooks.folderHelp(opt).c_str(), stdout);
     return 0;
   }
@@ -93,21 +95,21 @@ int runGame(int argc, char** argv, const GameHooks& hooks) {
   if (!opt.scriptFile.empty()) {
     std::string text;
     if (!readFile(opt.scriptFile, text)) {
-      std::fprintf(stderr, "pimlet-vossik: cannot read the script \"%s\"\n", opt.scriptFile.c_str());
+      std::fprintf(stderr, "%s: cannot read the script \"%s\"\n", name, opt.scriptFile.c_str());
       return 2;
     }
     auto script = parseScript(text, opt.scriptFile, error);
     if (!script) {
-      std::fprintf(stderr, "pimlet-vossik: %s\n", error.c_str());
+      std::fprintf(stderr, "%s: %s\n", name, error.c_str());
       return 2;
     }
     commands = std::move(*script);
   }
   if (hooks.findFolders && !hooks.findFolders(opt, error)) {
-    std::fprintf(stderr, "pimlet-vossik: %s\n", error.c_str());
+    std::fprintf(stderr, "%s: %s\n", name, error.c_str());
     return 2;
   }
-  if (opt.dataDir.empty()) opt.dataDir = defaultDataDir();
+  if (opt.dataDir.empty()) opt.dataDir = defaultDataDir(game);
 
   const int scale = opt.scale.value_or(opt.headless ? 1 : 2);
   ScriptPlayer player(std::move(commands), opt.scale.value_or(1));
@@ -122,14 +124,14 @@ int runGame(int argc, char** argv, const GameHooks& hooks) {
   config.headless = opt.headless;
   Engine engine(config);
   if (!opt.eventsFile.empty() && !engine.log.open(opt.eventsFile)) {
-    std::fprintf(stderr, "pimlet-vossik: cannot write the event log \"%s\"\n", opt.eventsFile.c_str());
+    std::fprintf(stderr, "%s: cannot write the event log \"%s\"\n", name, opt.eventsFile.c_str());
     return 2;
   }
   if (opt.seed) engine.device.setSeedOverride(*opt.seed);
 
   std::unique_ptr<SdlWindow> window;
   if (!opt.headless) {
-    window = SdlWindow::open(engine, scale);
+    window = SdlWindow::open(engine, scale, game);
     if (!window) return 1;
   } else {
     engine.assets.setContentScale(scale);

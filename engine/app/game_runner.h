@@ -10,6 +10,8 @@ namespace engine {
 
 /// What the game gives the engine's run loop.
 struct GameHooks {
+  /// The game's name, window title, data folder and command-line ranges.
+  GameIdentity identity;
   /// "NAME VERSION", printed by --version.
   std::string version;
   /// Fills in the folders the command line left empty (`assetsDir`, `gameDataDir`) with the

@@ -20,13 +20,14 @@ bool parseInt(const std::string& s, long long lo, long long hi, long long& out) 
 
 }  // namespace
 
-const char* usageText() {
-  return "usage: pimlet-vossik [--headless] [--data-dir DIR] [--assets DIR] [--data DIR] [--script FILE] [--events FILE]\n"
-         "                     [--until MS] [--start SCENE] [--world W] [--level L] [--seed N] [--scale K]\n"
-         "       pimlet-vossik --help | --version\n";
+std::string usageText(const GameIdentity& game) {
+  const std::string indent(game.program.size() + 8, ' ');
+  return "usage: " + game.program + " [--headless] [--data-dir DIR] [--assets DIR] [--data DIR] [--script FILE] [--events FILE]\n" +
+         indent + "[--until MS] [--start SCENE] [--world W] [--level L] [--seed N] [--scale K]\n" +
+         "       " + game.program + " --help | --version\n";
 }
 
-std::optional<RunOptions> parseCommandLine(int argc, char** argv, std::string& error) {
+std::optional<RunOptions> parseCommandLine(int argc, char** argv, std::string& error, const GameIdentity& game) {
   RunOptions o;
   auto needValue = [&](int& i, const std::string& opt, std::string& value) {
     // "--until --data-dir D" is a forgotten value, not a value of "--data-dir"
@@ -68,15 +69,15 @@ std::optional<RunOptions> parseCommandLine(int argc, char** argv, std::string& e
       o.untilMs = static_cast<double>(n);
     } else if (a == "--world") {
       if (!needValue(i, a, v)) return std::nullopt;
-      if (!parseInt(v, 1, 3, n)) {
-        error = "option --world takes 1, 2 or 3, not \"" + v + "\"";
+      if (!parseInt(v, 1, game.worlds, n)) {
+        error = "option --world takes a world from 1 to " + std::to_string(game.worlds) + ", not \"" + v + "\"";
         return std::nullopt;
       }
       o.world = static_cast<int>(n);
     } else if (a == "--level") {
       if (!needValue(i, a, v)) return std::nullopt;
-      if (!parseInt(v, 1, 24, n)) {
-        error = "option --level takes a slot from 1 to 24, not \"" + v + "\"";
+      if (!parseInt(v, 1, game.levels, n)) {
+        error = "option --level takes a slot from 1 to " + std::to_string(game.levels) + ", not \"" + v + "\"";
         return std::nullopt;
       }
       o.level = static_cast<int>(n);
@@ -102,10 +103,10 @@ std::optional<RunOptions> parseCommandLine(int argc, char** argv, std::string& e
   return o;
 }
 
-std::string defaultDataDir() {
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/pimlet-vossik";
-  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/pimlet-vossik";
-  return "pimlet-vossik-data";
+std::string defaultDataDir(const GameIdentity& game) {
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/" + game.dataFolder;
+  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/" + game.dataFolder;
+  return game.dataFolder + "-data";
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/app/game_identity.h"
+
 namespace engine {
 
 /// The command line of the game binary.
@@ -23,11 +25,12 @@ struct RunOptions {
   bool version = false;
 };
 
-/// Parses argv; on error returns nothing and sets `error` to one line for stderr.
-std::optional<RunOptions> parseCommandLine(int argc, char** argv, std::string& error);
-const char* usageText();
+/// Parses argv; on error returns nothing and sets `error` to one line for stderr. The
+/// ranges of --world and --level are the game's.
+std::optional<RunOptions> parseCommandLine(int argc, char** argv, std::string& error, const GameIdentity& game = {});
+std::string usageText(const GameIdentity& game = {});
 
-/// The user's data folder for the game ($XDG_DATA_HOME/pimlet-vossik or ~/.local/share/...).
-std::string defaultDataDir();
+/// The user's data folder for the game ($XDG_DATA_HOME/FOLDER or ~/.local/share/FOLDER).
+std::string defaultDataDir(const GameIdentity& game = {});
 
 }  // namespace engine

@@ -36,37 +36,38 @@ struct SdlWindow::Impl {
   void toContent(double wx, double wy, double& cx, double& cy) const {
     int w = 1, h = 1;
     SDL_GetWindowSize(window, &w, &h);
-    cx = wx * 480.0 / w;
-    cy = wy * 320.0 / h;
+    cx = wx * kContentWidth / w;
+    cy = wy * kContentHeight / h;
   }
 };
 
 SdlWindow::SdlWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlWindow::~SdlWindow() = default;
 
-std::unique_ptr<SdlWindow> SdlWindow::open(Engine& engine, int scale) {
+std::unique_ptr<SdlWindow> SdlWindow::open(Engine& engine, int scale, const GameIdentity& game) {
+  const char* name = game.program.c_str();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "pimlet-vossik: cannot open a window (%s); try --headless\n", SDL_GetError());
+    std::fprintf(stderr, "%s: cannot open a window (%s); try --headless\n", name, SDL_GetError());
     return nullptr;
   }
   auto impl = std::make_unique<Impl>(engine);
-  impl->window = SDL_CreateWindow("Pimlet Vossik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 480 * scale,
-                                  320 * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  impl->window = SDL_CreateWindow(game.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(kContentWidth) * scale, static_cast<int>(kContentHeight) * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!impl->window) {
-    std::fprintf(stderr, "pimlet-vossik: cannot open a window (%s); try --headless\n", SDL_GetError());
+    std::fprintf(stderr, "%s: cannot open a window (%s); try --headless\n", name, SDL_GetError());
     return nullptr;
   }
   impl->sdlRenderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!impl->sdlRenderer) impl->sdlRenderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
   if (!impl->sdlRenderer) {
-    std::fprintf(stderr, "pimlet-vossik: cannot draw in the window (%s)\n", SDL_GetError());
+    std::fprintf(stderr, "%s: cannot draw in the window (%s)\n", name, SDL_GetError());
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(impl->sdlRenderer, &ow, &oh);
-  engine.assets.setContentScale(std::min(ow / 480.0, oh / 320.0));
+  engine.assets.setContentScale(std::min(ow / kContentWidth, oh / kContentHeight));
   impl->renderer = std::make_unique<Renderer>(impl->sdlRenderer, engine.assets);
   impl->overlay = std::make_unique<OverlayPainter>(impl->sdlRenderer);
 
@@ -106,7 +107,7 @@ bool SdlWindow::pollEvents() {
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
         if (ev.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-        const double x = ev.tfinger.x * 480.0, y = ev.tfinger.y * 320.0;
+        const double x = ev.tfinger.x * kContentWidth, y = ev.tfinger.y * kContentHeight;
         if (ev.type == SDL_FINGERDOWN) {
           const int id = m.nextFinger++;
           m.fingers[ev.tfinger.fingerId] = id;

@@ -20,6 +20,9 @@ class Image : public DisplayObject {
   const std::string& file() const { return file_; }
   const std::string& source() const { return source_; }
 
+  /// Multiplies the picture's colours (white: drawn as it is); its alpha fades it too.
+  Color tint{255, 255, 255, 255};
+
  private:
   std::string file_, source_;
 };

@@ -75,7 +75,7 @@ void PhysicsWorld::stop() {
   bodies_.clear();
   doomed_.clear();
   contacts_->clear();
-  for (OwnerId owner : listenerOwners_) listeners_.removeOwner(owner);
+  for (OwnerId owner : listenerOwners_) removeOwner(owner);
   listenerOwners_.clear();
   gravity_ = kDefaultGravity;
   // No callbacks run while a world is destroyed, so this is safe even from a contact handler.
@@ -209,6 +209,7 @@ void PhysicsWorld::step() {
   world_->Step(kStepSeconds, kVelocityIterations, kPositionIterations);
   deliverContacts();
   followBodies();
+  stepListeners_.call();
   removeBodiesOfRemovedObjects();
 }
 
@@ -246,6 +247,11 @@ ListenerHandle PhysicsWorld::addCollisionListener(CollisionListener fn, OwnerId 
 }
 
 void PhysicsWorld::removeCollisionListener(ListenerHandle& handle) { listeners_.remove(handle); }
+
+ListenerHandle PhysicsWorld::addStepListener(std::function<void()> fn, OwnerId owner) {
+  listenerOwners_.insert(owner);
+  return stepListeners_.add(std::move(fn), owner);
+}
 
 int PhysicsWorld::bodyCount() const { return world_->GetBodyCount(); }
 

@@ -73,9 +73,17 @@ class PhysicsWorld {
   ListenerHandle addCollisionListener(CollisionListener fn, OwnerId owner = 0);
   void removeCollisionListener(ListenerHandle& handle);
   bool hasCollisionListener(ListenerHandle handle) const { return listeners_.active(handle); }
-  int countListeners(OwnerId owner) const { return listeners_.countOwner(owner); }
-  /// Removes every collision listener of `owner`.
-  void removeOwner(OwnerId owner) { listeners_.removeOwner(owner); }
+  int countListeners(OwnerId owner) const { return listeners_.countOwner(owner) + stepListeners_.countOwner(owner); }
+  /// Removes every collision and step listener of `owner`.
+  void removeOwner(OwnerId owner) {
+    listeners_.removeOwner(owner);
+    stepListeners_.removeOwner(owner);
+  }
+
+  /// Called after each step, once the contacts are delivered and the objects have followed
+  /// their bodies: what must move with a body in the same frame moves here. Stopping the
+  /// world removes these listeners as it removes the collision listeners.
+  ListenerHandle addStepListener(std::function<void()> fn, OwnerId owner = 0);
 
   /// Bodies in the world now (a removed body counts until it is destroyed).
   int bodyCount() const;
@@ -94,6 +102,7 @@ class PhysicsWorld {
   std::unique_ptr<ContactQueue> contacts_;  // outlives world_, which reports to it
   std::unique_ptr<b2World> world_;
   ListenerList<const CollisionEvent&> listeners_;
+  ListenerList<> stepListeners_;
   std::set<OwnerId> listenerOwners_;
   State state_ = State::Stopped;
   Vec2 gravity_ = kDefaultGravity;

@@ -17,7 +17,6 @@
 namespace engine {
 
 namespace {
-constexpr double kContentWidth = 480, kContentHeight = 320;
 
 Box boundsOf(const DisplayObject& o) {
   Box b{};
@@ -122,7 +121,7 @@ void Renderer::Impl::drawImage(const Image& img, const Affine& m, double alpha) 
     placeholder(m, box, alpha);
     return;
   }
-  fillBox(batch, m, box, fade(Color{255, 255, 255, 255}, alpha), pic.texture);
+  fillBox(batch, m, box, fade(img.tint, alpha), pic.texture);
 }
 
 void Renderer::Impl::drawSprite(const Sprite& s, const Affine& m, double alpha) {

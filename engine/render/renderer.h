@@ -9,6 +9,9 @@ namespace engine {
 class Assets;
 class DisplayObject;
 
+/// Content space, in points: what every backend stretches over its output.
+inline constexpr double kContentWidth = 480, kContentHeight = 320;
+
 /// Draws a display tree with one SDL_Renderer, back to front. The 480 x 320 points of
 /// content space are stretched over the whole output, each axis on its own (the window
 /// does not keep the aspect ratio).

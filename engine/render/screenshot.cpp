@@ -16,7 +16,7 @@ bool saveScreenshot(const DisplayObject& root, Assets& assets, const std::string
     std::fprintf(stderr, "pimlet-vossik: screenshot %s: scale %d is not 1 to 8; not saved\n", pngPath.c_str(), scale);
     return false;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 480 * scale, 320 * scale, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kContentWidth) * scale, static_cast<int>(kContentHeight) * scale, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     std::fprintf(stderr, "pimlet-vossik: screenshot %s: no picture to draw in (%s)\n", pngPath.c_str(), SDL_GetError());
     return false;

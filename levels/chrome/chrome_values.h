@@ -11,7 +11,7 @@ namespace pv::levels {
 struct ChromeValues {
   std::string levelMusicFile;
   double levelMusicVolume = 0.3;
-  std::string bestScorePrefix;  // followed by the slot number
+  int world = 1;  // the best score of a slot is stored under scores::bestKey(world, slot)
   std::string progressKey;
   std::string smileImage;
   std::string cryImage;
@@ -21,9 +21,10 @@ struct ChromeValues {
   double starRowX = 240;
   engine::Vec2 smilePark{-600, -600};
   double smileStartScale = 0.26;
+
+  /// The key of a slot's best score in box "scores".
+  std::string bestKey(int slot) const;
 };
 
-/// A world 1 vossik level's chrome at the level's scale.
-ChromeValues world1VossikChrome(double levelScale);
 
 }  // namespace pv::levels

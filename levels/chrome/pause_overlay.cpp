@@ -1,7 +1,7 @@
 #include "levels/chrome/pause_overlay.h"
 
 #include "engine/display/factory.h"
-#include "shell/scores.h"
+#include "game/scores.h"
 
 namespace pv::levels {
 

@@ -8,7 +8,7 @@
 #include "levels/chrome/chrome_values.h"
 #include "levels/chrome/level_options.h"
 #include "levels/scene_clock.h"
-#include "shell/option_toggle.h"
+#include "game/option_toggle.h"
 
 namespace pv::levels {
 

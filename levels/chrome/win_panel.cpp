@@ -1,7 +1,8 @@
 #include "levels/chrome/win_panel.h"
 
 #include "engine/display/factory.h"
-#include "shell/star_rating.h"
+#include "game/slot_plan.h"
+#include "game/star_rating.h"
 
 namespace pv::levels {
 
@@ -26,8 +27,6 @@ WinPanel::WinPanel(const SceneClock& clock, engine::Group* sceneGroup, const Chr
       smile_(std::move(smilePimlet)),
       fireworks_(fireworks) {}
 
-int WinPanel::unlockedAfter(int slot) { return (slot == 5 || slot == 11 || slot == 17) ? slot + 2 : slot + 1; }
-
 std::string WinPanel::resultLine(int slot, long long score) {
   return "Level " + std::to_string(slot) + " - Score: " + std::to_string(score);
 }
@@ -36,7 +35,7 @@ void WinPanel::RotateFinalPimlet(long long levelScore, int slot, long long store
   hooks_.endCollisions();
   if (shown_) return;
   engine::Engine& e = clock_.engine();
-  const bool lastSlot = slot == kLastSlot;
+  const bool lastSlot = slot == slots::kLastSlot;
 
   curtain_ = engine::newRect(scene_, 240, -160, 480, 320);
   curtain_->fill = {46, 132, 200, 255};
@@ -45,7 +44,7 @@ void WinPanel::RotateFinalPimlet(long long levelScore, int slot, long long store
   bool save = false;
   const char* welldone = "IMAGES/welldone1.png";
   if (levelScore >= storedBest) {
-    box_.set(values_.bestScorePrefix + std::to_string(slot), static_cast<long long>(levelScore));
+    box_.set(values_.bestKey(slot), static_cast<long long>(levelScore));
     welldone = "IMAGES/welldone2.png";
     save = true;
   }

@@ -19,8 +19,6 @@ namespace pv::levels {
 /// the retry and next buttons.
 class WinPanel {
  public:
-  static constexpr int kLastSlot = 23;
-
   WinPanel(const SceneClock& clock, engine::Group* sceneGroup, const ChromeValues& values, const LevelOptions& options,
            engine::Box& box, EndScreenSounds sounds, EndScreenHooks hooks, std::shared_ptr<engine::Image> smilePimlet,
            FireworksShow& fireworks);
@@ -31,9 +29,6 @@ class WinPanel {
   int starCount() const { return stars_; }
   void detachTaps();
 
-  /// The slot that a win of `slot` unlocks: two on after slots 5, 11 and 17, whose next slot
-  /// is a bonus level, else the next one.
-  static int unlockedAfter(int slot);
   /// "Level 4 - Score: 9650"
   static std::string resultLine(int slot, long long score);
 

@@ -58,6 +58,7 @@ void Emitter::emit(engine::Group* group, std::optional<double> x, double y) {
     img->setPosition(*x, y);
     img->setRotation(angle);
     img->setAlpha(1);
+    img->tint = particleColor();
     particle = img;
   } else {
     auto square = engine::newRect(group, *x + thickness / 2, y + thickness / 2, thickness, thickness);

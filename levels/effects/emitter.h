@@ -12,7 +12,8 @@ namespace pv::levels {
 
 /// A small particle emitter: each `emit` sends one particle from a point, in a random
 /// direction over 0.7 to 1.3 times `radiusRange`, while it fades to `endAlpha`. Particles
-/// are not pooled: each is removed when its flight ends.
+/// are not pooled: each is removed when its flight ends. Squares are filled with the
+/// emitter's colour and pictures tinted with it.
 class Emitter {
  public:
   Emitter(const SceneClock& clock, engine::Random& random, double radiusRange, double thickness,

@@ -6,13 +6,14 @@
 #include <mutex>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
+#include "game/json_reader.h"
 #include "levels/level_folders.h"
 
 namespace pv::levels {
 
-using nlohmann::json;
+using pv::Json;
+using pv::JsonReader;
+namespace ranges = pv::ranges;
 
 std::vector<engine::FixtureDef> ShapeSet::get(const std::string& name) const {
   std::vector<engine::FixtureDef> out;
@@ -49,76 +50,68 @@ ShapeSet ShapeModule::physicsData(std::optional<double> scale) const {
 
 namespace {
 
-bool fail(std::string& error, const std::string& source, const std::string& field, const std::string& what) {
-  error = source + ": " + field + ": " + what;
-  return false;
-}
-
-bool readNumber(const json& o, const char* key, double& out, const std::string& source, const std::string& at,
-                std::string& error) {
-  if (!o.contains(key)) return fail(error, source, at + "." + key, "missing");
-  if (!o[key].is_number()) return fail(error, source, at + "." + key, "is not a number");
-  out = o[key].get<double>();
-  return true;
-}
-
-bool readFixture(const json& f, ShapeFixture& out, const std::string& source, const std::string& at, std::string& error) {
-  if (!f.is_object()) return fail(error, source, at, "is not an object");
-  if (!readNumber(f, "density", out.density, source, at, error)) return false;
-  if (!readNumber(f, "friction", out.friction, source, at, error)) return false;
-  if (!readNumber(f, "bounce", out.bounce, source, at, error)) return false;
-  if (out.density <= 0) return fail(error, source, at + ".density", "must be above 0");
-  if (f.contains("filter")) {
-    const json& filter = f["filter"];
-    double cat = 1, mask = 65535;
-    if (!readNumber(filter, "categoryBits", cat, source, at + ".filter", error)) return false;
-    if (!readNumber(filter, "maskBits", mask, source, at + ".filter", error)) return false;
-    if (cat < 0 || cat > 65535 || mask < 0 || mask > 65535)
-      return fail(error, source, at + ".filter", "bits must be 0 to 65535");
+void readFixture(JsonReader& r, const Json& f, ShapeFixture& out, const std::string& at) {
+  if (!r.object(f, at)) return;
+  const std::string p = at + ".";
+  r.onlyKeys(f, p, {"density", "friction", "bounce", "filter", "shape", "pe_fixture_id"});
+  r.number(f, p, "density", out.density, ranges::kMaterial, true);
+  r.number(f, p, "friction", out.friction, ranges::kMaterial, true);
+  r.number(f, p, "bounce", out.bounce, ranges::kMaterial, true);
+  if (r.ok() && out.density <= 0) r.fault(p + "density", "must be above 0");
+  if (r.ok() && f.contains("filter")) {
+    const Json& filter = f["filter"];
+    int cat = 1, mask = 65535;
+    if (r.object(filter, p + "filter")) {
+      r.whole(filter, p + "filter.", "categoryBits", cat, {0, 65535}, true);
+      r.whole(filter, p + "filter.", "maskBits", mask, {0, 65535}, true);
+    }
     out.categoryBits = static_cast<std::uint16_t>(cat);
     out.maskBits = static_cast<std::uint16_t>(mask);
   }
-  if (!f.contains("shape") || !f["shape"].is_array()) return fail(error, source, at + ".shape", "missing or not a list");
-  const json& shape = f["shape"];
-  if (shape.size() % 2 != 0) return fail(error, source, at + ".shape", "has an odd count of coordinates");
-  if (shape.size() < 6 || shape.size() > 16) return fail(error, source, at + ".shape", "needs 3 to 8 points");
-  for (std::size_t i = 0; i < shape.size(); ++i) {
-    if (!shape[i].is_number())
-      return fail(error, source, at + ".shape[" + std::to_string(i) + "]", "is not a number");
-    out.shape.push_back(shape[i].get<double>());
+  if (!r.list(f, p, "shape", 1000, true)) return;
+  const Json& shape = f["shape"];
+  if (shape.size() % 2 != 0) {
+    r.fault(p + "shape", "has an odd count of coordinates");
+    return;
   }
-  if (f.contains("pe_fixture_id") && f["pe_fixture_id"].is_string()) out.pe_fixture_id = f["pe_fixture_id"];
-  return true;
+  if (shape.size() < 2 * ShapeFixture::kMinPoints || shape.size() > 2 * ShapeFixture::kMaxPoints) {
+    r.fault(p + "shape", "needs " + std::to_string(ShapeFixture::kMinPoints) + " to " + std::to_string(ShapeFixture::kMaxPoints) + " points, not " +
+                             std::to_string(shape.size() / 2));
+    return;
+  }
+  for (std::size_t i = 0; i < shape.size() && r.ok(); ++i) {
+    double c = 0;
+    if (r.numberAt(shape[i], p + "shape[" + std::to_string(i) + "]", c, ranges::kPosition)) out.shape.push_back(c);
+  }
+  r.text(f, p, "pe_fixture_id", out.pe_fixture_id);
 }
 
 }  // namespace
 
 std::optional<ShapeModule> parseShapeModule(const std::string& text, const std::string& source, std::string& error) {
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    error = source + ": not JSON: " + e.what();
-    return std::nullopt;
-  }
-  if (!doc.is_object() || !doc.contains("sets") || !doc["sets"].is_object()) {
-    error = source + ": sets: missing or not an object";
-    return std::nullopt;
-  }
+  const std::optional<Json> parsed = parseJson(text, source, error);
+  if (!parsed) return std::nullopt;
+  const Json& doc = *parsed;
+  JsonReader r(source, error);
+  if (!r.object(doc, "")) return std::nullopt;
+  r.onlyKeys(doc, "", {"name", "pictures", "sets", "note"});
   ShapeModule module;
-  module.name = doc.value("name", "");
+  r.text(doc, "", "name", module.name);
+  if (r.ok() && (!doc.contains("sets") || !doc["sets"].is_object())) r.fault("sets", "missing or not an object");
+  if (!r.ok()) return std::nullopt;
   for (const auto& [setName, list] : doc["sets"].items()) {
     const std::string at = "sets." + setName;
     if (!list.is_array() || list.empty()) {
-      error = source + ": " + at + ": must be a list of fixtures";
+      r.fault(at, "must be a list of fixtures");
       return std::nullopt;
     }
     ShapeList fixtures;
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    for (std::size_t i = 0; i < list.size() && r.ok(); ++i) {
       ShapeFixture f;
-      if (!readFixture(list[i], f, source, at + "[" + std::to_string(i) + "]", error)) return std::nullopt;
+      readFixture(r, list[i], f, at + "[" + std::to_string(i) + "]");
       fixtures.push_back(std::move(f));
     }
+    if (!r.ok()) return std::nullopt;
     module.sets.emplace(setName, std::move(fixtures));
   }
   return module;

@@ -12,6 +12,9 @@ namespace pv::levels {
 
 /// One convex polygon of a body with its own material, as a shape-data module lists it.
 struct ShapeFixture {
+  /// A polygon has 3 to 7 points in every world's module.
+  static constexpr std::size_t kMinPoints = 3, kMaxPoints = 7;
+
   double density = 1, friction = 1, bounce = 0.5;
   std::uint16_t categoryBits = 1, maskBits = 65535;
   /// x1, y1, x2, y2, ... in points, origin at the picture's centre, y down, clockwise on screen.

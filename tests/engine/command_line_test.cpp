@@ -14,7 +14,11 @@ std::optional<RunOptions> parse(std::vector<std::string> args, std::string& err)
   args.insert(args.begin(), "pimlet-vossik");
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
-  return parseCommandLine(static_cast<int>(argv.size()), argv.data(), err);
+  // A game of three worlds of 24 slots each, as the game hands it over.
+  engine::GameIdentity game;
+  game.worlds = 3;
+  game.levels = 24;
+  return parseCommandLine(static_cast<int>(argv.size()), argv.data(), err, game);
 }
 }  // namespace
 

@@ -134,9 +134,9 @@ TEST(AimMotion, ADrifterReversesEveryFiftyFramesFromTheStartAndItsCompanionsFoll
   LevelRun run(4, L, dir);
   auto& v = run.level().vossik(3);
   for (int frame = 1; frame <= 150; ++frame) {
-    // the companions copy the vossik in the frame handler, before the step moves it
-    const double x = v.x(), y = v.y();
+    // the companions copy the vossik after the step that moved it: they never lag a frame
     run.game().runFrames(1);
+    const double x = v.x(), y = v.y();
     const double vx = v.body->linearVelocity().x;
     const bool left = (frame / 50) % 2 == 0;  // it turns on frames 50, 100 and 150
     EXPECT_NEAR(vx, left ? -70 : 70, 1e-3) << "frame " << frame;

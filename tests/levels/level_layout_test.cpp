@@ -125,18 +125,18 @@ TEST(LevelLayout, AMissingFileIsNamed) {
 
 TEST(LevelLayout, ASlotWithoutALayoutPlaysThePracticeLevel) {
   pvtest::TempDir dir;
-  pv::levels::world1Layouts().clearPlaced();
+  pv::levels::layoutsOf(1).clearPlaced();
   engine::RunOptions o;
   o.startScene = "game1";
   o.world = 1;
   o.level = 22;
-  const std::string before = pv::levels::world1Layouts().folder();
-  pv::levels::world1Layouts().setFolder(dir.path());  // an empty folder: no layout files
+  const std::string before = pv::levels::layoutsOf(1).folder();
+  pv::levels::layoutsOf(1).setFolder(dir.path());  // an empty folder: no layout files
   pvtest::HeadlessGame game(dir.path(), o);
-  pv::levels::world1Layouts().setFolder(before);
+  pv::levels::layoutsOf(1).setFolder(before);
   game.runUntil(500);
   EXPECT_EQ(game.sceneName(), "game1");
-  auto* level = dynamic_cast<pv::levels::Game1*>(game.engine().scenes.current());
+  auto* level = dynamic_cast<pv::levels::VossikLevel*>(game.engine().scenes.current());
   ASSERT_NE(level, nullptr);
   EXPECT_DOUBLE_EQ(level->vossik(10).y(), pv::levels::practiceLayout().vossiks[9].y);
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "levels/game1.h"
+#include "levels/vossik_level.h"
 #include "levels/layout_shelf.h"
 #include "tests/support/headless_game.h"
 
@@ -21,28 +21,30 @@ inline pv::levels::LevelLayout testLayout(const std::string& file) {
   return layout.value_or(pv::levels::practiceLayout());
 }
 
-/// Starts the game straight in world 1's vossik scene at a slot, with a fixed seed.
-inline engine::RunOptions world1LevelOptions(int slot) {
+/// Starts the game straight in a world's vossik scene at a slot, with a fixed seed.
+inline engine::RunOptions levelOptions(int world, int slot) {
   engine::RunOptions o;
-  o.startScene = "game1";
-  o.world = 1;
+  o.startScene = "game" + std::to_string(world);
+  o.world = world;
   o.level = slot;
   o.seed = 7;
   return o;
 }
 
-/// A world 1 level in play: the layout is put on the shelf for the slot, and the game
-/// starts straight in "game1" from a fresh data folder (or a seeded one).
+inline engine::RunOptions world1LevelOptions(int slot) { return levelOptions(1, slot); }
+
+/// A level in play (of world 1 unless told): the layout is put on the world's shelf for the
+/// slot, and the game starts straight in the world's vossik scene from a fresh data folder.
 class LevelRun {
  public:
-  LevelRun(int slot, pv::levels::LevelLayout layout, const TempDir& dir)
-      : shelfed_(put(slot, std::move(layout))), game_(dir.path(), options(slot)) {}
-  ~LevelRun() { pv::levels::world1Layouts().clearPlaced(); }
+  LevelRun(int slot, pv::levels::LevelLayout layout, const TempDir& dir, int world = 1)
+      : world_(world), shelfed_(put(world, slot, std::move(layout))), game_(dir.path(), options(world, slot)) {}
+  ~LevelRun() { pv::levels::layoutsOf(world_).clearPlaced(); }
 
   HeadlessGame& game() { return game_; }
-  pv::levels::Game1& level() {
-    auto* scene = dynamic_cast<pv::levels::Game1*>(game_.engine().scenes.current());
-    if (!scene) throw std::runtime_error("the current scene is not game1");
+  pv::levels::VossikLevel& level() {
+    auto* scene = dynamic_cast<pv::levels::VossikLevel*>(game_.engine().scenes.current());
+    if (!scene) throw std::runtime_error("the current scene is no vossik level");
     return *scene;
   }
   double now() const { return game_.now(); }
@@ -74,11 +76,12 @@ class LevelRun {
   }
 
  private:
-  static bool put(int slot, pv::levels::LevelLayout layout) {
-    pv::levels::world1Layouts().put(slot, std::move(layout));
+  static bool put(int world, int slot, pv::levels::LevelLayout layout) {
+    pv::levels::layoutsOf(world).put(slot, std::move(layout));
     return true;
   }
-  static engine::RunOptions options(int slot) { return world1LevelOptions(slot); }
+  static engine::RunOptions options(int world, int slot) { return levelOptions(world, slot); }
+  int world_;
   bool shelfed_;
   HeadlessGame game_;
 };
@@ -114,6 +117,22 @@ inline double catchInSecond(LevelRun& run) {
   while (run.level().currentVossik() < 2 && run.now() < end) run.game().runFrames(1);
   EXPECT_EQ(run.level().currentVossik(), 2) << "vossik 2 did not catch";
   return run.level().currentVossik() == 2 ? run.now() : 0;
+}
+
+/// Plays the straight climb: the first shot when the sweeping aim points up again, then
+/// each hop as soon as the fire button is armed.
+inline double playToTheBanana(LevelRun& run) {
+  run.fireAt(1500 + 1000.0 / 30.0);
+  for (int hop = 2; hop <= 10; ++hop) {
+    const double end = run.now() + 3000;
+    while (run.level().currentVossik() < hop && run.now() < end) run.game().runFrames(1);
+    EXPECT_EQ(run.level().currentVossik(), hop) << "hop into vossik " << hop << " missed";
+    if (run.level().currentVossik() != hop) return 0;
+    run.fireWhenArmed();
+  }
+  const double end = run.now() + 3000;
+  while (!run.level().winPanel().shown() && run.now() < end) run.game().runFrames(1);
+  return run.now();
 }
 
 }  // namespace pvtest

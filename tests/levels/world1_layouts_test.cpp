@@ -378,7 +378,7 @@ std::vector<std::string> allFaults(const LevelLayout& L, const Line& line) {
 
 LevelLayout loadLevel(int level) {
   std::string error;
-  const auto layout = pv::levels::world1Layouts().layoutFor(level, error);
+  const auto layout = pv::levels::layoutsOf(1).layoutFor(level, error);
   EXPECT_TRUE(layout) << error;
   return layout.value_or(LevelLayout{});
 }
@@ -402,7 +402,7 @@ std::string joined(const std::vector<std::string>& faults) {
 
 TEST(World1Layouts, EveryLevelMatchesItsLineAndKeepsToTheBounds) {
   ASSERT_EQ(world1Lines().size(), 20u);
-  pv::levels::world1Layouts().clearPlaced();
+  pv::levels::layoutsOf(1).clearPlaced();
   for (const Line& line : world1Lines()) {
     const LevelLayout L = loadLevel(line.level);
     const auto faults = allFaults(L, line);

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/slot_plan.h"
 #include "tests/support/headless_game.h"
 
 namespace {
@@ -16,7 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const int kWorld1Levels[] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23};
 
 std::string scriptOf(int level) {
   char name[32];
@@ -57,7 +57,7 @@ TEST_P(World1Solution, ReplayedByTheGameItWinsAndStoresItsScore) {
   EXPECT_EQ(it->second, stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(World1, World1Solution, ::testing::ValuesIn(kWorld1Levels),
+INSTANTIATE_TEST_SUITE_P(World1, World1Solution, ::testing::ValuesIn(pv::vossikSlots()),
                          [](const ::testing::TestParamInfo<int>& p) { return "Level" + std::to_string(p.param); });
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/scores.h"
+#include "game/scores.h"
 #include "tests/support/headless_game.h"
 
 using namespace pvtest;

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "engine/render/text_measurer.h"
-#include "shell/startup.h"
+#include "program/launch.h"
 
 namespace pvtest {
 
@@ -96,7 +96,7 @@ HeadlessGame::HeadlessGame(const std::string& dataDir, engine::RunOptions option
   options.headless = true;
   options.dataDir = dataDir;
   if (options.seed) engine_->device.setSeedOverride(*options.seed);
-  pv::startUp(*engine_, game_, options);
+  pv::launch(*engine_, game_, options);
   engine_->scenes.applyPending();
 }
 

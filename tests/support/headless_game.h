@@ -13,7 +13,7 @@
 #include "engine/app/display_dump.h"
 #include "engine/app/engine.h"
 #include "engine/app/options.h"
-#include "shell/game_state.h"
+#include "game/game_state.h"
 
 namespace pvtest {
 

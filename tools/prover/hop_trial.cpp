@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "levels/game1.h"
+#include "levels/vossik_level.h"
 
 namespace pv::prover {
 

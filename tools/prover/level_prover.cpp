@@ -8,7 +8,7 @@
 #include <memory>
 #include <sstream>
 
-#include "levels/game1.h"
+#include "levels/vossik_level.h"
 #include "tools/prover/hop_trial.h"
 
 namespace pv::prover {

@@ -6,8 +6,9 @@
 
 #include "engine/app/options.h"
 #include "engine/render/text_measurer.h"
-#include "levels/game1.h"
-#include "shell/startup.h"
+#include "levels/vossik_level.h"
+#include "levels/world_theme.h"
+#include "program/launch.h"
 
 namespace pv::prover {
 
@@ -23,16 +24,16 @@ LevelSession::LevelSession(const std::string& dataDir, const std::string& assets
   options.headless = true;
   options.dataDir = dataDir;
   options.assetsDir = assetsDir;
-  options.startScene = "game1";
+  options.startScene = pv::levels::worldTheme(world).scene;
   options.world = world;
   options.level = level;
-  pv::startUp(*engine_, game_, options);
+  pv::launch(*engine_, game_, options);
   engine_->scenes.applyPending();
 }
 
 LevelSession::~LevelSession() = default;
 
-pv::levels::Game1* LevelSession::level() { return dynamic_cast<pv::levels::Game1*>(engine_->scenes.current()); }
+pv::levels::VossikLevel* LevelSession::level() { return dynamic_cast<pv::levels::VossikLevel*>(engine_->scenes.current()); }
 
 bool LevelSession::addLines(const std::string& text) {
   std::string error;

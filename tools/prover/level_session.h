@@ -6,10 +6,10 @@
 
 #include "engine/app/engine.h"
 #include "engine/app/script.h"
-#include "shell/game_state.h"
+#include "game/game_state.h"
 
 namespace pv::levels {
-class Game1;
+class VossikLevel;
 }
 
 namespace pv::prover {
@@ -26,7 +26,7 @@ class LevelSession {
   engine::Engine& engine() { return *engine_; }
   long long frame() const { return engine_->frame(); }
   /// The level scene, or nothing while another scene (or the cross-fade) is on.
-  pv::levels::Game1* level();
+  pv::levels::VossikLevel* level();
 
   /// Adds script lines ("at MS tap X Y"); they are parsed as the binary parses them.
   /// Returns false (and says why on stderr) for a malformed line.

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "levels/level_folders.h"
+#include "game/slot_plan.h"
+#include "game/star_rating.h"
+#include "game/scores.h"
+#include "levels/world_theme.h"
 #include "tools/prover/level_prover.h"
 
 namespace {
@@ -19,9 +22,6 @@ const char* kUsage =
     "  Searches a winning input script for each level (default: every vossik level of the world)\n"
     "  and writes DIR/wW-lNN.script (default DIR: the world's solutions folder).\n";
 
-std::vector<int> world1Levels() { return {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23}; }
-
-int starsFor(long long score) { return score >= 9000 ? 3 : score >= 6000 ? 2 : 1; }
 
 }  // namespace
 
@@ -52,12 +52,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (st.world != 1) {
-    std::fprintf(stderr, "pv-prover: world %d has no vossik levels to prove yet\n", st.world);
+  if (st.world < 1 || st.world > pv::scores::kWorlds) {
+    std::fprintf(stderr, "pv-prover: there is no world %d\n%s", st.world, kUsage);
     return 2;
   }
-  if (levels.empty()) levels = world1Levels();
-  if (outDir.empty()) outDir = pv::levels::levelsFolder() + "/data/world1/solutions";
+  if (levels.empty()) levels = pv::vossikSlots();
+  if (outDir.empty()) outDir = pv::levels::worldTheme(st.world).folder() + "/solutions";
   fs::create_directories(outDir);
   const fs::path scratch = fs::temp_directory_path() / ("pv-prover-" + std::to_string(::getpid()));
 
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     std::snprintf(name, sizeof name, "w%d-l%02d.script", st.world, n);
     std::ofstream out(fs::path(outDir) / name);
     out << "# World " << st.world << ", level " << n << ": a winning play found by pv-prover.\n"
-        << "# Score " << p.score << ", " << (p.stars ? p.stars : starsFor(p.score)) << " stars; every shot also wins a frame earlier or later.\n"
+        << "# Score " << p.score << ", " << (p.stars ? p.stars : pv::StarRating(p.score)) << " stars; every shot also wins a frame earlier or later.\n"
         << "# Hops: " << hops << "\n"
         << p.script;
     std::printf("| %d | %lld | %d | %s |\n", n, p.score, p.stars, hops.c_str());

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/slot_plan.h"
 #include "levels/chrome/win_panel.h"
-#include "shell/star_rating.h"
+#include "game/star_rating.h"
 #include "tests/levels/level_test_support.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST(EndScreens, ProgressMovesPastTheBonusSlots) {
     int slot, unlocked;
   };
   for (const Row& r : {Row{4, 5}, Row{5, 7}, Row{11, 13}, Row{17, 19}, Row{23, 24}})
-    EXPECT_EQ(pv::levels::WinPanel::unlockedAfter(r.slot), r.unlocked) << r.slot;
+    EXPECT_EQ(pv::unlockedAfter(r.slot), r.unlocked) << r.slot;
   EXPECT_EQ(pv::levels::WinPanel::resultLine(4, 9650), "Level 4 - Score: 9650");
 }
 

@@ -2,7 +2,7 @@
 // and the overlay's own buttons still work. Played on world 1's own levels.
 #include <gtest/gtest.h>
 
-#include "levels/game1.h"
+#include "levels/vossik_level.h"
 #include "tests/levels/level_test_support.h"
 
 namespace {
@@ -26,7 +26,7 @@ class World1Level {
   }
   void tapNow(Spot s) { game_.tap(s.x, s.y); }
   pvtest::HeadlessGame& game() { return game_; }
-  pv::levels::Game1& scene() { return dynamic_cast<pv::levels::Game1&>(*game_.engine().scenes.current()); }
+  pv::levels::VossikLevel& scene() { return dynamic_cast<pv::levels::VossikLevel&>(*game_.engine().scenes.current()); }
   const pvtest::TempDir& dir() const { return dir_; }
 
   /// The level's picture of `image` whose centre is on the screen at `at`.

@@ -87,6 +87,25 @@ TEST(Emitter, ColoursAreWhiteUntilSetThenFixedOrRandom) {
   EXPECT_GT(seen.size(), 15u);
 }
 
+TEST(Emitter, ImageParticlesTakeTheEmittersColourAsTheirTint) {
+  Bench b;
+  Emitter e(b.clock, b.engine.random, 70, 3, 1200, 0.5, 0.2, "IMAGES/star.png", 12, 12);
+  auto tintOf = [&] {
+    e.emit(b.group.get(), 0.0, 0.0);
+    auto* img = dynamic_cast<engine::Image*>(b.group->children().back().get());
+    EXPECT_NE(img, nullptr);
+    EXPECT_DOUBLE_EQ(img->alpha(), 1);
+    return img ? img->tint : engine::Color{};
+  };
+  const engine::Color white = tintOf();
+  EXPECT_EQ(white.r + white.g + white.b, 3 * 255);
+  e.setColor(200, 40, 0);
+  const engine::Color c = tintOf();
+  EXPECT_EQ(c.r, 200);
+  EXPECT_EQ(c.g, 40);
+  EXPECT_EQ(c.b, 0);
+}
+
 TEST(Emitter, VecFromAngleFixedPointsDownAtZeroAndLeftAtNinety) {
   const auto down = Emitter::VecFromAngleFixed(0, 10);
   EXPECT_NEAR(down.x, 0, 1e-9);

@@ -115,4 +115,20 @@ TEST(ShapeSet, AFaultyModuleIsReportedByField) {
   EXPECT_EQ(shapeModule("no-such-module"), nullptr);
 }
 
+TEST(ShapeSet, APolygonHasThreeToSevenPoints) {
+  auto moduleWith = [](int points) {
+    std::string shape;
+    for (int i = 0; i < points; ++i) shape += (i ? ", " : "") + std::to_string(i) + ", " + std::to_string(i * i);
+    return R"({"sets": {"a": [{"density": 1, "friction": 1, "bounce": 0.5, "shape": [)" + shape + "]}]}}";
+  };
+  for (int points = 2; points <= 8; ++points) {
+    std::string error;
+    const bool read = pv::levels::parseShapeModule(moduleWith(points), "m.json", error).has_value();
+    EXPECT_EQ(read, points >= 3 && points <= 7) << points << " points: " << error;
+    if (!read) {
+      EXPECT_NE(error.find("m.json: sets.a[0].shape: needs 3 to 7 points"), std::string::npos) << error;
+    }
+  }
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "shell/data_folders.h"
+#include "program/data_folders.h"
 
 #include <cstdlib>
 #include <filesystem>

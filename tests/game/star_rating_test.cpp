@@ -1,7 +1,7 @@
 // The star count of a score, shared by the level grid and every win screen.
 #include <gtest/gtest.h>
 
-#include "shell/star_rating.h"
+#include "game/star_rating.h"
 
 TEST(StarRating, CountsStarsAtTheirThresholds) {
   struct Case {

@@ -1,34 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "shell/scores.h"
+#include "game/scores.h"
 #include "tests/levels/level_test_support.h"
 
 namespace {
 
 using pvtest::LevelRun;
 
-/// Plays the straight climb: the first shot when the sweeping aim points up again, then
-/// each hop as soon as the fire button is armed.
-double playToTheBanana(LevelRun& run) {
-  run.fireAt(1500 + 1000.0 / 30.0);
-  for (int hop = 2; hop <= 10; ++hop) {
-    const double end = run.now() + 3000;
-    while (run.level().currentVossik() < hop && run.now() < end) run.game().runFrames(1);
-    EXPECT_EQ(run.level().currentVossik(), hop) << "hop into vossik " << hop << " missed";
-    if (run.level().currentVossik() != hop) return 0;
-    run.fireWhenArmed();
-  }
-  const double end = run.now() + 3000;
-  while (!run.level().winPanel().shown() && run.now() < end) run.game().runFrames(1);
-  return run.now();
-}
-
 TEST(Game1Play, AStraightClimbIsWonWithNineCatchesAndTheBanana) {
   pvtest::TempDir dir;
   pvtest::seedBox(dir.path(), "scores", {{"World1", 4LL}});
   LevelRun run(4, pvtest::testLayout("column.json"), dir);
   const std::size_t savesBefore = run.game().eventsOf("save").size();
-  const double won = playToTheBanana(run);
+  const double won = pvtest::playToTheBanana(run);
   ASSERT_TRUE(run.level().winPanel().shown());
 
   EXPECT_EQ(run.level().levelScore(), 10000);
@@ -89,7 +73,7 @@ TEST(Game1Play, AScoreBelowTheBestStoresNothingAndShowsTheOldBest) {
   pvtest::seedBox(dir.path(), "scores", {{"World1", 9LL}, {"World1x1", 0LL}, {"World1x4", 20000LL}});
   LevelRun run(4, pvtest::testLayout("column.json"), dir);
   const std::size_t savesBefore = run.game().eventsOf("save").size();
-  playToTheBanana(run);
+  pvtest::playToTheBanana(run);
   ASSERT_TRUE(run.level().winPanel().shown());
   EXPECT_EQ(run.game().eventsOf("save").size(), savesBefore);
   EXPECT_EQ(pvtest::readBoxFile(dir.path(), "scores").at("World1x4"), 20000);

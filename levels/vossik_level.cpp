@@ -1,46 +1,47 @@
-#include "levels/game1.h"
+#include "levels/vossik_level.h"
 
 #include <iostream>
 
 #include "engine/app/engine.h"
 #include "engine/display/factory.h"
 #include "levels/layout_shelf.h"
-#include "shell/clock_seed.h"
-#include "shell/scores.h"
+#include "game/scores.h"
 
 namespace pv::levels {
 
 using engine::Easing;
 using engine::TweenTo;
 
-Game1::Game1(engine::Engine& engine, GameState& game) : Game1(engine, game, LevelLayout{}) {}
+VossikLevel::VossikLevel(engine::Engine& engine, GameState& game, const WorldTheme& theme)
+    : VossikLevel(engine, game, theme, LevelLayout{}) {}
 
-Game1::Game1(engine::Engine& engine, GameState& game, LevelLayout layout)
-    : Scene(engine), game_(game), box_(engine.store.box(scores::kBox)), clock_(engine, owner()) {
+VossikLevel::VossikLevel(engine::Engine& engine, GameState& game, const WorldTheme& theme, LevelLayout layout)
+    : Scene(engine), game_(game), theme_(theme), box_(engine.store.box(scores::kBox)), clock_(engine, owner()) {
   // A default-made layout has no vossiks: it stands for "the slot's own layout".
   build(layout.vossiks.empty() ? std::nullopt : std::optional<LevelLayout>(std::move(layout)));
 }
 
-Game1::~Game1() = default;
+VossikLevel::~VossikLevel() = default;
 
-void Game1::build(std::optional<LevelLayout> given) {
+void VossikLevel::build(std::optional<LevelLayout> given) {
   slot_ = game_.myLevel;
   // The scene group exists; the WorldLayer joins it once the layout has run.
   world_ = std::make_shared<engine::Group>();
   // The player's options and the slot's best score, under the key the win screen stores.
-  chrome_ = world1VossikChrome(1);
+  chrome_ = theme_.chrome(1);
   readStoredState();
   // The level music.
   music_ = engine().audio.loadStream(chrome_.levelMusicFile);
+  for (const std::string& file : theme_.sounds) worldSounds_.push_back(engine().audio.loadSound(file));
   startMusic();
-  // The state starts at the members' initial values; the particle emitter wants the
-  // random generator seeded from the clock.
-  pv::seedRandomFromClock(engine());
+  // The state starts at the members' initial values (the random generator was seeded once,
+  // at start-up).
+  bounceChannel_ = theme_.bounceChannels[1];
   lastFrameTime_ = now();
   // A fresh physics world with the level's gravity, 250 points/s^2 down.
   engine().physics.stop();
   engine().physics.start();
-  engine().physics.setGravity(0, 5);
+  engine().physics.setGravity(0, kLevelGravity);
   // Backdrop, sprite sheets, and the pools of ten vossiks with their companions.
   buildBackdrop();
   buildSheets();
@@ -48,13 +49,13 @@ void Game1::build(std::optional<LevelLayout> given) {
   // The layout of the slot builds the level's objects.
   std::string error;
   std::optional<LevelLayout> layout = std::move(given);
-  if (!layout) layout = world1Layouts().layoutFor(slot_, error);
+  if (!layout) layout = layoutsOf(theme_.world).layoutFor(slot_, error);
   if (!layout) {
-    std::cerr << "game1: " << error << "; playing the practice level instead\n";
+    std::cerr << theme_.scene << ": " << error << "; playing the practice level instead\n";
     layout = practiceLayout();
   }
   applyLayout(*layout);
-  chrome_ = world1VossikChrome(LevelScale_);
+  chrome_ = theme_.chrome(LevelScale_);
   // Companions, start positions, the ceiling, the night and the camera.
   afterLayout();
   placeCamera();
@@ -62,30 +63,48 @@ void Game1::build(std::optional<LevelLayout> given) {
   buildPlayObjects();
   for (auto& v : vossiks_) v.marker->toFront();
   if (LevelScale_ != 1) after(100, [this] { ShrinkLevel(); });
-  buildLogHandles();
+  buildTouches();
   frameHandler_ = onFrame([this](double t) { LevelFrame(t); });
+  // markers, drifting aimers and blasts take their vossiks' places of the step just made
+  engine().physics.addStepListener(
+      [this] {
+        for (Vossik& v : vossiks_) followVossik(v);
+      },
+      owner());
   buildChrome();
   unloadMe();
 }
 
-void Game1::readStoredState() {
+void VossikLevel::readStoredState() {
   options_.sound = box_.getBool(scores::kSoundOn, true);
   options_.vibe = box_.getBool(scores::kVibeOn, true);
   options_.guide = box_.getBool(scores::kHelperOn, false);
   options_.handed = box_.getBool(scores::kHanded, true);
-  storedBest_ = box_.getInt(chrome_.bestScorePrefix + std::to_string(slot_), 0);
+  storedBest_ = box_.getInt(chrome_.bestKey(slot_), 0);
 }
 
-void Game1::startMusic() {
+void VossikLevel::startMusic() {
   if (!options_.sound) return;
   engine().audio.setVolume(3, chrome_.levelMusicVolume);
   engine().audio.play(music_, 3, -1, 300);
 }
 
-void Game1::buildBackdrop() {
+void VossikLevel::buildBackdrop() {
   engine::Group* g = group().get();
-  background_ = newImage(g, "IMAGES/bg.jpg", 480, 320);
-  background_->setPosition(240, 160);
+  const PlacedPicture& bg = theme_.background;
+  background_ = newImage(g, bg.picture, bg.width, bg.height);
+  background_->setPosition(bg.x, bg.y);
+  if (theme_.nightLayer) buildNight();
+  if (theme_.ambient == AmbientEffect::Clouds) {
+    clouds_ = std::make_unique<DriftingClouds>(engine().assets, g, 160);
+  }
+  const PlacedPicture& sc = theme_.scenery;
+  scenery_ = newImage(g, sc.picture, sc.width, sc.height);
+  scenery_->setPosition(sc.x, sc.y);
+}
+
+void VossikLevel::buildNight() {
+  engine::Group* g = group().get();
   nightShade_ = engine::newRect(g, 240, 160, 480, 320);
   nightShade_->fill = {0, 0, 0, 255};
   nightShade_->setAlpha(0);
@@ -97,24 +116,16 @@ void Game1::buildBackdrop() {
   nightStars_ = newImage(g, "IMAGES/stars.png", sw, sh);
   nightStars_->setPosition(sw / 2.0, sh / 2.0);
   nightStars_->setAlpha(0);
-  cloud1_ = newImage(g, "IMAGES/clouds.png", 480, 320);
-  cloud1_->setPosition(240, 160);
-  cloud1_->setAlpha(0.8);
-  cloud2_ = newImage(g, "IMAGES/clouds.png", 480, 320);
-  cloud2_->setPosition(720, 160);
-  cloud2_->setAlpha(0.8);
-  scenery_ = newImage(g, "IMAGES/bgnew.png", 490, 450);
-  scenery_->setPosition(240, 100);
 }
 
-void Game1::buildSheets() {
-  vossikSheet_ = newSpriteSheet("IMAGES/vossik.png", 80, 140);
-  targetSheet_ = newSpriteSheet("IMAGES/target1.png", 80, 140);
+void VossikLevel::buildSheets() {
+  vossikSheet_ = newSpriteSheet(theme_.vossikSheet, 80, 140);
+  targetSheet_ = newSpriteSheet(theme_.targetSheet, 80, 140);
   aimerSheet_ = newSpriteSheet("IMAGES/aimer.png", 10, 400);
   blastSheet_ = newSpriteSheet("IMAGES/explosion.png", 80, 140);
 }
 
-void Game1::buildPools() {
+void VossikLevel::buildPools() {
   for (int i = 0; i < kVossiks; ++i) {
     Vossik& v = vossiks_[i];
     v.index = i + 1;
@@ -145,10 +156,13 @@ void Game1::buildPools() {
     f.isSensor = true;
     def.fixtures.push_back(f);
     v.body = engine().physics.addBody(v.sprite, def);
+    contactRoutes_.add(v.body, [this, &v](const engine::ContactSide&) {
+      if (v.index == nextVossik_) catchPimlet(v);
+    });
   }
 }
 
-void Game1::afterLayout() {
+void VossikLevel::afterLayout() {
   // companions on their vossiks, start positions recorded
   for (Vossik& v : vossiks_) {
     for (auto* c : {v.marker.get(), v.aimer.get()}) {
@@ -161,27 +175,28 @@ void Game1::afterLayout() {
   }
   if (options_.guide) vossiks_[0].aimer->setAlpha(1);
   vossiks_[1].marker->setAlpha(1);
+  if (theme_.logAlpha != 1)
+    logs_->takeWorldAlpha();
   buildCeilingBar();
-  if (nightMode_) {
+  if (nightMode_ && theme_.nightLayer) {
     nightShade_->setAlpha(0.5);
     nightStars_->setAlpha(1);
-    cloud1_->setAlpha(0);
-    cloud2_->setAlpha(0);
+    if (clouds_) clouds_->hide();
   }
   group()->insert(world_);
   if (LevelScale_ != 1) launchForce_ = 65;
-  if (bananaBody_) bananaBody_->setSensor(true);
+  banana_->becomeSensor();
   vossiks_[0].sprite->prepare("empty");
   vossiks_[0].sprite->play();
 }
 
-void Game1::placeCamera() {
+void VossikLevel::placeCamera() {
   // Vossik 1 ends at screen x 240 either way: a 0.7 level's shrink moves it 20 right.
   world_->setX((LevelScale_ == 1 ? 240 : 220) - vossiks_[0].x());
   world_->setY(0);
 }
 
-void Game1::buildPlayObjects() {
+void VossikLevel::buildPlayObjects() {
   engine::Group* g = group().get();
   hud_ = std::make_unique<LevelHud>(engine().assets, g, chrome_, slot_);
   for (int i = 0; i < 6; ++i) {
@@ -208,7 +223,7 @@ void Game1::buildPlayObjects() {
   StartTimer_ = after(1000, [this] { RaisePimlet(); });
 }
 
-void Game1::buildChrome() {
+void VossikLevel::buildChrome() {
   engine::Group* g = group().get();
   exits_ = std::make_unique<LevelExits>([this] { cleanStage(); }, [this](const std::string& s) { gotoScene(s); },
                                         game_.myLevel);
@@ -241,22 +256,22 @@ void Game1::buildChrome() {
   win_ = std::make_unique<WinPanel>(clock_, g, chrome_, options_, box_, sounds, end, smilePimlet_, *fireworks_);
 }
 
-void Game1::unloadMe() { game_.unloadMe = [] {}; }
+void VossikLevel::unloadMe() { game_.unloadMe = [] {}; }
 
-void Game1::endCollisions() { engine().physics.removeCollisionListener(contactHandler_); }
+void VossikLevel::endCollisions() { engine().physics.removeCollisionListener(contactHandler_); }
 
-bool Game1::collisionsHandled() const {
-  return const_cast<Game1*>(this)->engine().physics.hasCollisionListener(contactHandler_);
+bool VossikLevel::collisionsHandled() const {
+  return const_cast<VossikLevel*>(this)->engine().physics.hasCollisionListener(contactHandler_);
 }
 
-bool Game1::fireArmed() const { return fireArmed_; }
+bool VossikLevel::fireArmed() const { return fireArmed_; }
 
-std::shared_ptr<engine::Sprite> Game1::shotBlast(int k) const {
+std::shared_ptr<engine::Sprite> VossikLevel::shotBlast(int k) const {
   const auto it = blasts_.find(k);
   return it == blasts_.end() ? nullptr : it->second;
 }
 
-void Game1::cleanStage() {
+void VossikLevel::cleanStage() {
   engine().audio.stop(-1);
   // Every timer, tween and handler of the scene is registered under its owner id.
   cancelAll();

@@ -1,11 +1,11 @@
-#include "shell/settings.h"
+#include "game/settings.h"
 
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
-#include <nlohmann/json.hpp>
+#include "game/json_reader.h"
 
 namespace pv {
 
@@ -27,27 +27,30 @@ bool isPlainHost(const std::string& host) {
 Settings loadSettings(const std::string& dataDir) {
   Settings s;
   const std::string path = (std::filesystem::path(dataDir) / "settings.json").string();
-  std::ifstream in(path);
-  if (!in) return s;
-  nlohmann::json j;
-  try {
-    in >> j;
-  } catch (const std::exception&) {
-    std::fprintf(stderr, "pimlet-vossik: %s is not valid JSON; using the default settings\n", path.c_str());
+  if (!std::filesystem::exists(path)) return s;
+  std::string error;
+  const std::optional<Json> doc = readJsonFile(path, path, error);
+  if (!doc) {
+    std::fprintf(stderr, "pimlet-vossik: %s; using the default settings\n", error.c_str());
     return s;
   }
-  if (!j.is_object()) {
-    std::fprintf(stderr, "pimlet-vossik: %s should hold one JSON object; using the default settings\n", path.c_str());
+  JsonReader r(path, error);
+  if (!r.object(*doc, "")) {
+    std::fprintf(stderr, "pimlet-vossik: %s; using the default settings\n", error.c_str());
     return s;
   }
+  // Each host is read on its own: a faulty one keeps its default, the others still apply.
   auto take = [&](const char* key, std::string& field) {
-    if (!j.contains(key)) return;
-    if (!j[key].is_string() || !isPlainHost(j[key].get<std::string>())) {
-      std::fprintf(stderr, "pimlet-vossik: %s: \"%s\" must be a plain host name; keeping \"%s\"\n", path.c_str(), key,
-                   field.c_str());
+    std::string error;
+    JsonReader one(path, error);
+    std::string value = field;
+    one.text(*doc, "", key, value);
+    if (one.ok() && !isPlainHost(value)) one.fault(key, "must be a plain host name");
+    if (!one.ok()) {
+      std::fprintf(stderr, "pimlet-vossik: %s; keeping \"%s\"\n", error.c_str(), field.c_str());
       return;
     }
-    field = j[key].get<std::string>();
+    field = value;
   };
   take("socialHost", s.socialHost);
   take("storeHost", s.storeHost);

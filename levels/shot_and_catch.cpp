@@ -2,7 +2,7 @@
 
 #include "engine/app/engine.h"
 #include "engine/display/factory.h"
-#include "levels/game1.h"
+#include "levels/vossik_level.h"
 #include "levels/hop_score.h"
 
 namespace pv::levels {
@@ -10,7 +10,7 @@ namespace pv::levels {
 using engine::Easing;
 using engine::TweenTo;
 
-void Game1::PlayBut() {
+void VossikLevel::PlayBut() {
   fireButton_->clearListeners();
   fireButton_->addTouchListener([this](const engine::TouchEvent&) {
     FireShot();
@@ -24,24 +24,24 @@ void Game1::PlayBut() {
   CounterTimer_ = every(500, kMaxHopTicks, [this](int) { timercount(); });
 }
 
-void Game1::timercount() {
+void VossikLevel::timercount() {
   hopTicks_ += 1;
   if (hopTicks_ >= kMaxHopTicks) cancel(CounterTimer_);
 }
 
-void Game1::startDeathTimer(int repeats) {
+void VossikLevel::startDeathTimer(int repeats) {
   cancel(DeathTimer_);
   DeathTimer_ = every(1000, repeats, [this](int) { DeathTick(); });
 }
 
-void Game1::FireShot() {
+void VossikLevel::FireShot() {
   if (!fireArmed_) return;
   Vossik& v = current();
   const double r = v.rotation();
   // the free-flight limit
   varCounterPimlet_ = 0;
   DeathLimit_ = 2;
-  startDeathTimer(3);
+  startDeathTimer(theme_.deathTicks);
   if (options_.sound) engine().audio.play(game_.sounds.exlodesound, 4);
   fireButton_->clearListeners();
   fireArmed_ = false;
@@ -51,7 +51,7 @@ void Game1::FireShot() {
   v.sprite->play();
   // the flying pimlet, 10 points above the vossik's centre whatever its aim
   removeFlyingPimlet();
-  pimlet_ = newImage(world_.get(), "IMAGES/pimlet.png", 40, 40);
+  pimlet_ = newImage(world_.get(), theme_.pimletPicture, 40, 40);
   pimlet_->setScale(LevelScale_, LevelScale_);
   pimlet_->myName = "Pimlet";
   pimlet_->setPosition(v.x(), v.y() - 10);
@@ -84,14 +84,14 @@ void Game1::FireShot() {
   if (options_.vibe) engine().device.vibrate();
 }
 
-void Game1::shakeScenery() {
+void VossikLevel::shakeScenery() {
   const double r0 = scenery_->rotation(), y0 = scenery_->y();
   const double steps[5][2] = {{2, 3}, {-3, -5}, {2, 5}, {-1, -3}, {0, 0}};
   for (int i = 0; i < 5; ++i)
     tween(scenery_, TweenTo{.y = y0 + steps[i][1], .rotation = r0 + steps[i][0]}, 50, 50 * i, Easing::Linear);
 }
 
-void Game1::DeathTick() {
+void VossikLevel::DeathTick() {
   varCounterPimlet_ += 1;
   if (varCounterPimlet_ == DeathLimit_) {
     cancel(DeathTimer_);
@@ -99,56 +99,32 @@ void Game1::DeathTick() {
   }
 }
 
-void Game1::LevelContactHandler(const engine::CollisionEvent& e) {
+void VossikLevel::LevelContactHandler(const engine::CollisionEvent& e) {
   if (e.phase != engine::ContactPhase::Began || !pimletBody_ || !e.involves(pimletBody_)) return;
   const engine::ContactSide& other = e.other(pimletBody_);
-  if (!other.object) return;
-  const std::string& name = other.object->myName;
-  if (nextVossik_ <= kVossiks && name == "Vossik" + std::to_string(nextVossik_)) {
-    catchPimlet(vossiks_[nextVossik_ - 1]);
-  } else if (name == "Baloon" && other.object->alpha() > 0) {
-    if (Balloon* b = balloonOf(other.object.get())) captureByBalloon(*b);
-  } else if (name == "banana") {
-    if (currentVossik_ == kVossiks) reachBanana();
-  } else if (Log* log = logOf(other.object.get()); log && log->myType == "Bounce") {
-    bounceSound();
-  }
+  // the object that the pimlet met answers: the next vossik catches, a balloon captures,
+  // the banana ends the level, a "Bounce" log sounds
+  if (other.object) contactRoutes_.deliver(other);
 }
 
-void Game1::captureByBalloon(Balloon& b) {
-  engine().physics.setGravity(0, -1);
-  pimletBody_->setLinearVelocity(0, 0);
-  pimletBody_->setAngularVelocity(0);
-  b.image->toFront();
-  carriedBalloon_ = b.myID;
-  carryingBalloon_ = true;
-  cancel(DeathTimer_);
-}
-
-void Game1::bounceSound() {
+void VossikLevel::bounceSound() {
   if (!options_.sound) return;
-  bounceChannel_ = bounceChannel_ == 8 ? 7 : 8;
+  const int(&turns)[2] = theme_.bounceChannels;
+  bounceChannel_ = bounceChannel_ == turns[1] ? turns[0] : turns[1];
   engine().audio.play(game_.sounds.boingsound, bounceChannel_);
 }
 
-void Game1::removeFlyingPimlet() {
+void VossikLevel::removeFlyingPimlet() {
   if (pimletBody_) pimletBody_->remove();
   pimletBody_ = nullptr;
   if (pimlet_) pimlet_->removeSelf();
   pimlet_.reset();
 }
 
-void Game1::catchPimlet(Vossik& n) {
+void VossikLevel::catchPimlet(Vossik& n) {
   Vossik& from = current();
   if (options_.sound) engine().audio.play(game_.sounds.chime, 5);
-  if (carryingBalloon_) {
-    engine().physics.setGravity(0, 5);
-    carryingBalloon_ = false;
-    if (options_.sound) engine().audio.play(game_.sounds.popsound, 9);
-    Balloon& b = balloons_[carriedBalloon_ - 1];
-    burstBubbles(b.image->x(), b.image->y(), 0.5, SwingPeriod_);
-    b.image->setAlpha(0);
-  }
+  balloons_->burstAtCatch(SwingPeriod_);
   cancel(CounterTimer_);
   removeFlyingPimlet();
   // the hop score, shown 20 points above the catching vossik
@@ -167,10 +143,10 @@ void Game1::catchPimlet(Vossik& n) {
   cancel(DeathTimer_);
 }
 
-void Game1::moveCamera(const Vossik& from, const Vossik& to, const std::shared_ptr<engine::Image>& popup) {
+void VossikLevel::moveCamera(const Vossik& from, const Vossik& to, const std::shared_ptr<engine::Image>& popup) {
   const double dx = from.origX - to.origX;
   const double dy = from.origY - to.origY;
-  if (from.y() == to.y() && from.vossikType != 3) {
+  if (from.y() == to.y() && traitsOf(from.kind).slide != SlideMotion::Lift) {
     tween(world_, TweenTo{.x = world_->x() + dx}, SwingPeriod_);
     tween(popup, TweenTo{.x = popup->x() + dx, .y = popup->y() - 100, .xScale = 1.0, .yScale = 1.0, .alpha = 0.0},
           SwingPeriod_);
@@ -183,15 +159,16 @@ void Game1::moveCamera(const Vossik& from, const Vossik& to, const std::shared_p
   }
 }
 
-void Game1::reachBanana() {
-  carryingBalloon_ = false;
+void VossikLevel::reachBanana() {
+  balloons_->letGo();
   smilePimlet_->setPosition(pimlet_->x() + world_->x(), pimlet_->y() + world_->y());
   smilePimlet_->setRotation(pimlet_->rotation());
   smilePimlet_->toFront();
   removeFlyingPimlet();
   cancel(DeathTimer_);
   const auto& popup = popups_[0];
-  popup->setPosition(banana_->x() + world_->x(), banana_->y() - 20 + world_->y());
+  const auto& banana = banana_->image();
+  popup->setPosition(banana->x() + world_->x(), banana->y() - 20 + world_->y());
   popup->setAlpha(1);
   popup->setScale(0.4, 0.4);
   levelScore_ += kBananaScore;
@@ -204,23 +181,23 @@ void Game1::reachBanana() {
   }
 }
 
-void Game1::RaisePimlet() {
+void VossikLevel::RaisePimlet() {
   current().sprite->prepare("raise");
   current().sprite->play();
   after(220, [this] { BlinkPimlet(); });
 }
 
-void Game1::BlinkPimlet() {
+void VossikLevel::BlinkPimlet() {
   current().sprite->prepare("pimlet");
   current().sprite->play();
 }
 
-void Game1::PimletDie() {
+void VossikLevel::PimletDie() {
   loss_->PimletDie(pause_->guidePair(), [this] { pause_->ToggleGuide(); });
   // An overlay that was open at the loss may still be closed; the offer must outlive that.
   if (loss_->offersGuide()) pause_->giveGuidePairAway();
 }
 
-void Game1::RotateFinalPimlet() { win_->RotateFinalPimlet(levelScore_, slot_, storedBest_); }
+void VossikLevel::RotateFinalPimlet() { win_->RotateFinalPimlet(levelScore_, slot_, storedBest_); }
 
 }  // namespace pv::levels

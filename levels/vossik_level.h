@@ -15,12 +15,19 @@
 #include "levels/chrome/pause_overlay.h"
 #include "levels/chrome/win_panel.h"
 #include "levels/default_shapes.h"
+#include "levels/features/level_feature.h"
+#include "levels/features/level_balloons.h"
+#include "levels/features/level_banana.h"
+#include "levels/features/level_logs.h"
+#include "levels/world_theme.h"
 #include "levels/effects/fireworks_show.h"
+#include "levels/level_gravity.h"
 #include "levels/level_layout.h"
 #include "levels/level_objects.h"
 #include "levels/scene_clock.h"
 #include "levels/shapes/shape_set.h"
-#include "shell/game_state.h"
+#include "game/drifting_clouds.h"
+#include "game/game_state.h"
 
 namespace engine {
 class Box;
@@ -29,19 +36,21 @@ struct CollisionEvent;
 
 namespace pv::levels {
 
-/// "game1": one vossik level of world 1, built from the layout of the current slot. The
-/// pimlet is shot from vossik to vossik up to the banana; the fire button, the hop score,
-/// the balloons, the logs and the camera are all here, with the level chrome around them.
-class Game1 : public engine::Scene {
+/// "game1", "game2", "game3": one vossik level of a world, built from the layout of the
+/// current slot and played by the world's theme and rules. The pimlet is shot from vossik
+/// to vossik up to the banana; the fire button, the hop score, the balloons, the logs and
+/// the camera are all here, with the level chrome around them.
+class VossikLevel : public engine::Scene {
  public:
   static constexpr int kVossiks = 10;
 
-  Game1(engine::Engine& engine, GameState& game);
+  VossikLevel(engine::Engine& engine, GameState& game, const WorldTheme& theme);
   /// Builds the scene from a given layout instead of the slot's (the benchmark, tools).
-  Game1(engine::Engine& engine, GameState& game, LevelLayout layout);
-  ~Game1() override;
+  VossikLevel(engine::Engine& engine, GameState& game, const WorldTheme& theme, LevelLayout layout);
+  ~VossikLevel() override;
 
   // What a test or a tool may look at.
+  const WorldTheme& theme() const { return theme_; }
   double LevelScale() const { return LevelScale_; }
   double SwingPeriod() const { return SwingPeriod_; }
   bool nightMode() const { return nightMode_; }
@@ -53,15 +62,15 @@ class Game1 : public engine::Scene {
   int hopTicks() const { return hopTicks_; }
   int DeathLimit() const { return DeathLimit_; }
   int varCounterPimlet() const { return varCounterPimlet_; }
-  bool carryingBalloon() const { return carryingBalloon_; }
-  int carriedBalloon() const { return carriedBalloon_; }
+  bool carryingBalloon() const { return balloons_->carrying(); }
+  int carriedBalloon() const { return balloons_->carried(); }
   int bounceChannel() const { return bounceChannel_; }
   bool fireArmed() const;
   const Vossik& vossik(int i) const { return vossiks_[i - 1]; }
-  const std::vector<Log>& logs() const { return logs_; }
-  const std::vector<Balloon>& balloons() const { return balloons_; }
+  const std::vector<Log>& logs() const { return logs_->all(); }
+  const std::vector<Balloon>& balloons() const { return balloons_->all(); }
   const HintImage& hint() const { return hint_; }
-  const std::shared_ptr<engine::Image>& banana() const { return banana_; }
+  const std::shared_ptr<engine::Image>& banana() const { return banana_->image(); }
   const std::shared_ptr<engine::Image>& ceilingBar() const { return ceilingBar_; }
   const std::shared_ptr<engine::Image>& pimlet() const { return pimlet_; }
   engine::Body* pimletBody() const { return pimletBody_; }
@@ -70,7 +79,10 @@ class Game1 : public engine::Scene {
   const std::shared_ptr<engine::Sprite>& fireButton() const { return fireButton_; }
   const std::shared_ptr<engine::Image>& smilePimlet() const { return smilePimlet_; }
   const std::shared_ptr<engine::Image>& scorePopup(int i) const { return popups_[i - 1]; }
-  const std::shared_ptr<engine::Image>& cloud(int i) const { return i == 1 ? cloud1_ : cloud2_; }
+  const std::shared_ptr<engine::Image>& cloud(int i) const {
+    static const std::shared_ptr<engine::Image> none;
+    return clouds_ ? clouds_->cloud(i) : none;
+  }
   std::shared_ptr<engine::Sprite> shotBlast(int k) const;
   const LevelHud& hud() const { return *hud_; }
   PauseOverlay& pauseOverlay() { return *pause_; }
@@ -91,6 +103,7 @@ class Game1 : public engine::Scene {
   void readStoredState();
   void startMusic();
   void buildBackdrop();
+  void buildNight();
   void buildSheets();
   void buildPools();
   void afterLayout();
@@ -102,10 +115,7 @@ class Game1 : public engine::Scene {
   // the layout (game1_layout.cpp)
   void applyLayout(const LevelLayout& layout);
   void applyVossik(Vossik& v, const VossikRecord& r);
-  void buildLog(const LogRecord& r, int index);
-  void buildBalloon(const BalloonRecord& r, int index);
   void buildHint(const HintImageRecord& r);
-  void buildBanana(const BananaRecord& r);
   void buildCeilingBar();
 
   // vossik motion (game1_vossiks.cpp)
@@ -117,6 +127,9 @@ class Game1 : public engine::Scene {
   void followVossik(Vossik& v);
   void startAimTimers();
   void slideTo(Vossik& v, bool sideways, double to, bool keep);
+  void turnAim(Vossik& v, double target, double ms, engine::Easing easing);
+  /// A side slide's length: slideDistance shortened by the world's divisor.
+  double sideSlide() const { return slideDistance_ / theme_.slideDivisor; }
   double slideBase(const Vossik& v, bool sideways) const;
   Vossik& current() { return vossiks_[currentVossik_ - 1]; }
 
@@ -128,7 +141,6 @@ class Game1 : public engine::Scene {
   void startDeathTimer(int repeats);
   void LevelContactHandler(const engine::CollisionEvent& e);
   void catchPimlet(Vossik& n);
-  void captureByBalloon(Balloon& b);
   void reachBanana();
   void bounceSound();
   void moveCamera(const Vossik& from, const Vossik& to, const std::shared_ptr<engine::Image>& popup);
@@ -142,16 +154,12 @@ class Game1 : public engine::Scene {
 
   // the level's objects (game1_objects.cpp)
   void LevelFrame(double nowMs);
-  void moveLog(Log& log);
   void CloudDrift(double nowMs);
   void ShrinkLevel();
-  void buildLogHandles();
-  void LogHandleTouch(Log& log, const engine::TouchEvent& e);
-  void PopBalloon(Balloon& b, const engine::TouchEvent& e);
-  Balloon* balloonOf(const engine::DisplayObject* o);
-  Log* logOf(const engine::DisplayObject* o);
+  void buildTouches();
 
   GameState& game_;
+  const WorldTheme& theme_;
   engine::Box& box_;
   SceneClock clock_;
   ChromeValues chrome_;
@@ -159,6 +167,8 @@ class Game1 : public engine::Scene {
   long long storedBest_ = 0;
   int slot_ = 1;
   engine::SoundHandle music_;
+  /// The world's further effects, in the theme's order ("suck.mp3" in world 2).
+  std::vector<engine::SoundHandle> worldSounds_;
 
   // the scene's state
   double LevelScale_ = 1;
@@ -172,20 +182,19 @@ class Game1 : public engine::Scene {
   int hopTicks_ = 0;
   int DeathLimit_ = 2;
   int varCounterPimlet_ = 0;
-  bool carryingBalloon_ = false;
-  int carriedBalloon_ = 0;
   double slideDistance_ = 200;
   double slideTime_ = 1500;
   bool nextSlideRight_ = true;
   bool nextSlideDown_ = true;
-  int bounceChannel_ = 8;
+  int bounceChannel_ = 8;  // the theme's second bounce channel: the first bounce takes the other
   int popupIndex_ = 1;
   int blastCount_ = 1;
   double lastFrameTime_ = 0;
   bool fireArmed_ = false;
 
   // layers
-  std::shared_ptr<engine::Image> background_, nightStars_, cloud1_, cloud2_, scenery_;
+  std::shared_ptr<engine::Image> background_, nightStars_, scenery_;
+  std::unique_ptr<DriftingClouds> clouds_;  // world 1 only
   std::shared_ptr<engine::Rect> nightShade_;
   std::shared_ptr<engine::Group> world_;
   std::array<std::shared_ptr<engine::Image>, 6> popups_;
@@ -200,11 +209,14 @@ class Game1 : public engine::Scene {
   std::optional<ShapeSet> shapeSet_;
   std::array<Vossik, kVossiks> vossiks_;
   std::map<int, std::shared_ptr<engine::Sprite>> blasts_;
-  std::vector<Log> logs_;
-  std::vector<Balloon> balloons_;
+  std::unique_ptr<LevelLogs> logs_;
+  /// The features in the order they take part in the frame, the shrink and the touches.
+  std::vector<LevelFeature*> features_;
+  ContactRoutes contactRoutes_;
+  std::unique_ptr<LevelBalloons> balloons_;
   HintImage hint_;
-  std::shared_ptr<engine::Image> banana_, ceilingBar_;
-  engine::Body* bananaBody_ = nullptr;
+  std::shared_ptr<engine::Image> ceilingBar_;
+  std::unique_ptr<LevelBanana> banana_;
   std::shared_ptr<engine::Image> pimlet_;
   engine::Body* pimletBody_ = nullptr;
 

@@ -1,4 +1,4 @@
-#include "shell/star_rating.h"
+#include "game/star_rating.h"
 
 namespace pv {
 

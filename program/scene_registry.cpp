@@ -1,4 +1,5 @@
-#include "levels/game1.h"
+#include "game/scores.h"
+#include "levels/vossik_level.h"
 #include "shell/intro1.h"
 #include "shell/intro2.h"
 #include "shell/intro3.h"
@@ -8,7 +9,7 @@
 #include "shell/redirmenu.h"
 #include "shell/selectlevel.h"
 #include "shell/selectworld.h"
-#include "shell/startup.h"
+#include "program/launch.h"
 
 namespace pv {
 
@@ -22,7 +23,12 @@ void registerScenes(engine::Engine& engine, GameState& game) {
   engine.scenes.add("intro1", [&game](engine::Engine& e) { return std::make_unique<Intro1>(e, game); });
   engine.scenes.add("intro2", [&game](engine::Engine& e) { return std::make_unique<Intro2>(e, game); });
   engine.scenes.add("intro3", [&game](engine::Engine& e) { return std::make_unique<Intro3>(e, game); });
-  engine.scenes.add("game1", [&game](engine::Engine& e) { return std::make_unique<levels::Game1>(e, game); });
+  // One vossik level runtime plays the three worlds, each by its theme and rules.
+  for (int world = 1; world <= scores::kWorlds; ++world) {
+    engine.scenes.add("game" + std::to_string(world), [&game, world](engine::Engine& e) {
+      return std::make_unique<levels::VossikLevel>(e, game, levels::worldTheme(world));
+    });
+  }
 }
 
 }  // namespace pv

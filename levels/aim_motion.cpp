@@ -1,12 +1,12 @@
 #include "engine/app/engine.h"
-#include "levels/game1.h"
+#include "levels/vossik_level.h"
 
 namespace pv::levels {
 
 using engine::Easing;
 using engine::TweenTo;
 
-void Game1::RotateVossik() {
+void VossikLevel::RotateVossik() {
   Vossik& v = current();
   double target = v.rotateTo;
   switch (aimPhase_) {
@@ -16,23 +16,26 @@ void Game1::RotateVossik() {
     default: target = v.rotateTo; break;
   }
   aimPhase_ = aimPhase_ % 4 + 1;
-  if (v.vossikType == 0) {
-    MyVossikTrans_ = tween(v.sprite, TweenTo{.rotation = target}, SwingPeriod_, 0, Easing::Linear);
-    tween(v.aimer, TweenTo{.rotation = target}, SwingPeriod_, 0, Easing::Linear);
-  } else if (v.vossikType == 1) {
-    MyVossikTrans_ = tween(v.sprite, TweenTo{.rotation = target}, SwingPeriod_ / 2, 0, Easing::InOutExpo);
-    tween(v.aimer, TweenTo{.rotation = target}, SwingPeriod_ / 2, 0, Easing::InOutExpo);
+  switch (traitsOf(v.kind).aim) {
+    case AimMotion::Sweep: turnAim(v, target, SwingPeriod_, Easing::Linear); break;
+    case AimMotion::Step: turnAim(v, target, SwingPeriod_ / 2, Easing::InOutExpo); break;
+    default: break;
   }
 }
 
-double Game1::slideBase(const Vossik& v, bool sideways) const {
+void VossikLevel::turnAim(Vossik& v, double target, double ms, Easing easing) {
+  MyVossikTrans_ = tween(v.sprite, TweenTo{.rotation = target}, ms, 0, easing);
+  tween(v.aimer, TweenTo{.rotation = target}, ms, 0, easing);
+}
+
+double VossikLevel::slideBase(const Vossik& v, bool sideways) const {
   // The step comes on the frame its slide ends, before that slide has made its last move:
   // it goes on from where the running slide ends, so the swing never creeps.
-  if (const_cast<Game1*>(this)->engine().tweens.active(slideTween_)) return slideEnd_;
+  if (const_cast<VossikLevel*>(this)->engine().tweens.active(slideTween_)) return slideEnd_;
   return sideways ? v.x() : v.y();
 }
 
-void Game1::slideTo(Vossik& v, bool sideways, double to, bool keep) {
+void VossikLevel::slideTo(Vossik& v, bool sideways, double to, bool keep) {
   const TweenTo move = sideways ? TweenTo{.x = to} : TweenTo{.y = to};
   slideTween_ = tween(v.sprite, move, slideTime_, 0, Easing::Linear);
   slideEnd_ = to;
@@ -40,15 +43,16 @@ void Game1::slideTo(Vossik& v, bool sideways, double to, bool keep) {
   tween(v.aimer, move, slideTime_, 0, Easing::Linear);
 }
 
-void Game1::SlideVossik() {
+void VossikLevel::SlideVossik() {
   Vossik& v = current();
-  if (v.vossikType == 2) {
-    const double dx = slideDistance_ / 1.5;
+  const SlideMotion slide = traitsOf(v.kind).slide;
+  if (slide == SlideMotion::Sideways) {
+    const double dx = sideSlide();
     const double from = slideBase(v, true);
     const double to = nextSlideRight_ ? from + dx : from - dx;
     nextSlideRight_ = !nextSlideRight_;
     slideTo(v, true, to, true);
-  } else if (v.vossikType == 3) {
+  } else if (slide == SlideMotion::Lift) {
     const double from = slideBase(v, false);
     const double to = nextSlideDown_ ? from + slideDistance_ : from - slideDistance_;
     nextSlideDown_ = !nextSlideDown_;
@@ -56,7 +60,7 @@ void Game1::SlideVossik() {
   }
 }
 
-void Game1::becomeCurrent(Vossik& n) {
+void VossikLevel::becomeCurrent(Vossik& n) {
   // the catch turn, numerically from where it points: it never wraps at 360
   tween(n.sprite, TweenTo{.rotation = n.rotateTo}, SwingPeriod_, 0, Easing::Linear);
   tween(n.aimer, TweenTo{.rotation = n.rotateTo}, SwingPeriod_, 0, Easing::Linear);
@@ -68,41 +72,43 @@ void Game1::becomeCurrent(Vossik& n) {
   aimPhase_ = 1;
   slideTween_ = {};
   // the first slide is held by no handle, so the shot does not stop it
-  if (n.vossikType == 2) {
-    const double dx = slideDistance_ / 1.5;
+  const SlideMotion slide = traitsOf(n.kind).slide;
+  if (slide == SlideMotion::Sideways) {
+    const double dx = sideSlide();
     slideTo(n, true, n.left ? n.x() - dx : n.x() + dx, false);
     nextSlideRight_ = n.left;
-  } else if (n.vossikType == 3) {
+  } else if (slide == SlideMotion::Lift) {
     slideTo(n, false, n.y() - slideDistance_, false);
     nextSlideDown_ = true;
   }
   startAimTimers();
 }
 
-void Game1::startAimTimers() {
+void VossikLevel::startAimTimers() {
   cancel(AimTimer_);
   cancel(SlideTimer_);
   AimTimer_ = every(SwingPeriod_, 50000, [this](int) { RotateVossik(); });
   SlideTimer_ = every(slideTime_, 50000, [this](int) { SlideVossik(); });
 }
 
-void Game1::stopAtShot() {
+void VossikLevel::stopAtShot() {
   cancel(AimTimer_);
   cancel(SlideTimer_);
   cancel(MyVossikTrans_);
 }
 
-void Game1::driftVossik(Vossik& v) {
+void VossikLevel::driftVossik(Vossik& v) {
   v.myMoveMentInt += 1;
   if (v.myMoveMentInt == 50) {
     v.myMoveMentInt = 0;
     v.body->setLinearVelocity(v.left ? v.Velocity : -v.Velocity, 0);
     v.left = !v.left;
   }
-  v.aimer->setX(v.x());
 }
 
-void Game1::followVossik(Vossik& v) {
+void VossikLevel::followVossik(Vossik& v) {
+  // after the step, so a vossik that its body moved takes its companions along at once
+  if (traitsOf(v.kind).drifts) v.aimer->setX(v.x());
   v.marker->setPosition(v.x(), v.y());
   v.marker->setRotation(v.rotation());
   if (const auto it = blasts_.find(v.index); it != blasts_.end()) {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/audio/audio.h"
-#include "shell/settings.h"
+#include "game/settings.h"
 
 namespace pv {
 

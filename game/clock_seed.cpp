@@ -1,4 +1,4 @@
-#include "shell/clock_seed.h"
+#include "game/clock_seed.h"
 
 #include "engine/app/engine.h"
 

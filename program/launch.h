@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/app/engine.h"
+#include "engine/app/options.h"
+#include "game/game_state.h"
+
+namespace pv {
+
+/// Registers every scene of the game with the scene manager: the shell's screens, the
+/// vossik levels of the three worlds.
+void registerScenes(engine::Engine& engine, GameState& game);
+
+/// The game's start: start-up with every scene registered (the binary, tests, tools).
+void launch(engine::Engine& engine, GameState& game, const engine::RunOptions& options);
+
+}  // namespace pv
