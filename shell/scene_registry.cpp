@@ -1,3 +1,4 @@
+#include "bonus/bonus_scene.h"
 #include "levels/game1.h"
 #include "shell/intro1.h"
 #include "shell/intro2.h"
@@ -21,6 +22,9 @@ void registerScenes(engine::Engine& engine, GameState& game) {
   engine.scenes.add("intro2", [&game](engine::Engine& e) { return std::make_unique<Intro2>(e, game); });
   engine.scenes.add("intro3", [&game](engine::Engine& e) { return std::make_unique<Intro3>(e, game); });
   engine.scenes.add("game1", [&game](engine::Engine& e) { return std::make_unique<levels::Game1>(e, game); });
+  for (int w = 1; w <= 3; ++w)
+    engine.scenes.add("fire" + std::to_string(w),
+                      [&game, w](engine::Engine& e) { return std::make_unique<bonus::BonusScene>(e, game, w); });
 }
 
 }  // namespace pv

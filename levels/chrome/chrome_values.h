@@ -21,6 +21,8 @@ struct ChromeValues {
   double starRowX = 240;
   engine::Vec2 smilePark{-600, -600};
   double smileStartScale = 0.26;
+  /// Whether the loss screen offers the aiming guide to a player without it.
+  bool guideOffer = true;
 };
 
 /// A world 1 vossik level's chrome at the level's scale.
