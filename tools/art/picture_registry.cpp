@@ -15,6 +15,7 @@ PictureList allPictures() {
   addChooserPictures(list);
   addGridPictures(list);
   addIntroPictures(list);
+  addBonusPictures(list);
   return list;
 }
 

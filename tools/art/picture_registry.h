@@ -19,5 +19,6 @@ void addEndScreenPictures(PictureList& list);
 void addChooserPictures(PictureList& list);
 void addGridPictures(PictureList& list);
 void addIntroPictures(PictureList& list);
+void addBonusPictures(PictureList& list);
 
 }  // namespace art

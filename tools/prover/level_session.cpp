@@ -11,7 +11,8 @@
 
 namespace pv::prover {
 
-LevelSession::LevelSession(const std::string& dataDir, const std::string& assetsDir, int world, int level) {
+LevelSession::LevelSession(const std::string& dataDir, const std::string& assetsDir, int world, int level,
+                           const std::string& startScene) {
   engine::installTextMeasurer();
   engine::EngineConfig config;
   config.dataDir = dataDir;
@@ -23,7 +24,7 @@ LevelSession::LevelSession(const std::string& dataDir, const std::string& assets
   options.headless = true;
   options.dataDir = dataDir;
   options.assetsDir = assetsDir;
-  options.startScene = "game1";
+  options.startScene = startScene;
   options.world = world;
   options.level = level;
   pv::startUp(*engine_, game_, options);
