@@ -161,7 +161,7 @@ TEST(BonusLogs, RetryWhileALossIsPendingStartsCleanWithoutALossScreen) {
 // ---- the win and what it stores ----
 
 struct WinCase {
-  const char* name;
+  const char* name;  // also the test's name
   double bananaX;      // 240: all 40 in the rocket's way; 400: none
   long long stored;    // the best score before
   long long expected;  // stored afterwards
@@ -176,7 +176,8 @@ TEST_P(BonusWin, StoresTheBestOnlyWhenAtLeastTheStoredOneAndNeverProgress) {
   const WinCase c = GetParam();
   TempDir dir;
   TestCourse course = bananasAt(c.bananaX);
-  BonusRun run(dir, 1, 6, &course, {{"World1x6", c.stored}, {"World1", 9LL}});
+  // with slot 1's key in place, start-up keeps the seeded best of slot 6
+  BonusRun run(dir, 1, 6, &course, {{"World1x1", 0LL}, {"World1x6", c.stored}, {"World1", 9LL}});
   run.game().runUntil(BonusRun::launchedFrameMs(932) + 5000);
   ASSERT_EQ(run.sounds("pimlet2.mp3").size(), 1u);
   int stores = 0;
