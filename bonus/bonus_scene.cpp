@@ -79,10 +79,7 @@ BonusScene::BonusScene(engine::Engine& engine, GameState& game, int world)
 BonusScene::~BonusScene() = default;
 
 void BonusScene::readStoredState() {
-  options_.sound = box_.getBool(scores::kSoundOn, true);
-  options_.vibe = box_.getBool(scores::kVibeOn, true);
-  options_.guide = box_.getBool(scores::kHelperOn, false);
-  options_.handed = box_.getBool(scores::kHanded, true);
+  options_ = levels::LevelOptions::read(box_);
   bestScore_ = box_.getInt(theme_.bestScorePrefix + std::to_string(slot_), 0);
 }
 

@@ -28,6 +28,13 @@ struct RocketLook {
 /// A round-nosed rocket `height` tall centred on (cx, cy), nose up, without its flame.
 void drawCourseRocket(cairo_t* cr, double cx, double cy, double height, const RocketLook& look) {
   const double h = height / 2, w = height * 0.22;
+  const auto bodyPath = [&] {
+    cairo_move_to(cr, cx, cy - h);
+    cairo_curve_to(cr, cx + w * 1.15, cy - h * 0.6, cx + w * 1.05, cy + h * 0.35, cx + w * 0.75, cy + h * 0.85);
+    cairo_line_to(cr, cx - w * 0.75, cy + h * 0.85);
+    cairo_curve_to(cr, cx - w * 1.05, cy + h * 0.35, cx - w * 1.15, cy - h * 0.6, cx, cy - h);
+    cairo_close_path(cr);
+  };
   for (int side = -1; side <= 1; side += 2) {
     cairo_move_to(cr, cx + side * w * 0.7, cy + h * 0.05);
     cairo_curve_to(cr, cx + side * w * 1.5, cy + h * 0.3, cx + side * w * 1.7, cy + h * 0.7, cx + side * w * 1.6,
@@ -36,18 +43,11 @@ void drawCourseRocket(cairo_t* cr, double cx, double cy, double height, const Ro
     cairo_close_path(cr);
     paintOutlined(cr, look.fins, cy, cy + h);
   }
-  cairo_move_to(cr, cx, cy - h);
-  cairo_curve_to(cr, cx + w * 1.15, cy - h * 0.6, cx + w * 1.05, cy + h * 0.35, cx + w * 0.75, cy + h * 0.85);
-  cairo_line_to(cr, cx - w * 0.75, cy + h * 0.85);
-  cairo_curve_to(cr, cx - w * 1.05, cy + h * 0.35, cx - w * 1.15, cy - h * 0.6, cx, cy - h);
-  cairo_close_path(cr);
+  bodyPath();
   paintOutlined(cr, look.body, cy - h, cy + h);
   // a band round the middle and the nozzle
   cairo_save(cr);
-  cairo_move_to(cr, cx, cy - h);
-  cairo_curve_to(cr, cx + w * 1.15, cy - h * 0.6, cx + w * 1.05, cy + h * 0.35, cx + w * 0.75, cy + h * 0.85);
-  cairo_line_to(cr, cx - w * 0.75, cy + h * 0.85);
-  cairo_curve_to(cr, cx - w * 1.05, cy + h * 0.35, cx - w * 1.15, cy - h * 0.6, cx, cy - h);
+  bodyPath();
   cairo_clip(cr);
   cairo_rectangle(cr, cx - w * 2, cy - h * 1.05, w * 4, h * 0.42);
   setColour(cr, look.band);
@@ -64,11 +64,7 @@ void drawCourseRocket(cairo_t* cr, double cx, double cy, double height, const Ro
     cairo_fill(cr);
   }
   cairo_restore(cr);
-  cairo_move_to(cr, cx, cy - h);
-  cairo_curve_to(cr, cx + w * 1.15, cy - h * 0.6, cx + w * 1.05, cy + h * 0.35, cx + w * 0.75, cy + h * 0.85);
-  cairo_line_to(cr, cx - w * 0.75, cy + h * 0.85);
-  cairo_curve_to(cr, cx - w * 1.05, cy + h * 0.35, cx - w * 1.15, cy - h * 0.6, cx, cy - h);
-  cairo_close_path(cr);
+  bodyPath();
   strokeOutline(cr);
   glossHighlight(cr, cx - w * 0.4, cy - h * 0.35, w * 0.25, h * 0.3, 0.6);
 }
@@ -76,18 +72,7 @@ void drawCourseRocket(cairo_t* cr, double cx, double cy, double height, const Ro
 /// 60 x 70 units: the pimlet on its rocket; frames 2-4 with the flame flickering.
 void drawRocketRider(cairo_t* cr, int frame, const RocketLook& look) {
   const double cx = 30;
-  if (frame > 1) {
-    const double lengths[] = {13, 18, 15};
-    const double len = lengths[frame - 2];
-    cairo_move_to(cr, cx - 7, 54);
-    cairo_curve_to(cr, cx - 7, 54 + len * 0.6, cx - 2, 54 + len * 0.8, cx, 54 + len);
-    cairo_curve_to(cr, cx + 2, 54 + len * 0.8, cx + 7, 54 + len * 0.6, cx + 7, 54);
-    cairo_close_path(cr);
-    paintOutlined(cr, palette::orange, 54, 54 + len);
-    ellipsePath(cr, cx, 56 + len * 0.25, 3.2, len * 0.3);
-    setColour(cr, palette::banana);
-    cairo_fill(cr);
-  }
+  drawRocketPimletFlame(cr, cx, frame);
   drawCourseRocket(cr, cx, 29, 50, look);
   cairo_rectangle(cr, cx - 8, 50, 16, 6);
   paintOutlined(cr, palette::metal, 50, 56);
