@@ -1,3 +1,4 @@
+#include "bonus/bonus_scene.h"
 #include "game/scores.h"
 #include "levels/vossik_level.h"
 #include "shell/intro1.h"
@@ -29,6 +30,9 @@ void registerScenes(engine::Engine& engine, GameState& game) {
       return std::make_unique<levels::VossikLevel>(e, game, levels::worldTheme(world));
     });
   }
+  for (int w = 1; w <= scores::kWorlds; ++w)
+    engine.scenes.add("fire" + std::to_string(w),
+                      [&game, w](engine::Engine& e) { return std::make_unique<bonus::BonusScene>(e, game, w); });
 }
 
 }  // namespace pv

@@ -15,6 +15,7 @@ out=$work/table.txt
 for script in "$root"/levels/data/world1/solutions/w1-l*.script; do
   name=$(basename "$script" .script)
   level=$((10#${name#w1-l}))
+  case $level in 6 | 12 | 18) continue ;; esac  # the rocket courses, replayed by their own tests
   rm -rf "$work/data"
   SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy "$game" --headless --start game1 --world 1 --level "$level" \
     --script "$script" --data-dir "$work/data" --events "$work/$name.jsonl" 2>/dev/null

@@ -24,6 +24,8 @@ struct ChromeValues {
 
   /// The key of a slot's best score in box "scores".
   std::string bestKey(int slot) const;
+  /// Whether the loss screen offers the aiming guide to a player without it.
+  bool guideOffer = true;
 };
 
 

@@ -46,7 +46,7 @@ void LossPanel::PimletDie(OptionToggle& guidePair, std::function<void()> toggleG
   menu_ = button("IMAGES/butmenu.png", 190, hooks_.goMenu);
   retry_ = button("IMAGES/butretry.png", 270, hooks_.goRetry);
 
-  if (!options_.guide) {
+  if (!options_.guide && values_.guideOffer) {
     guideOn_ = guidePair.on;
     guidePair.on->setPosition(370, 280);
     guidePair.off->setPosition(370, 280);

@@ -77,10 +77,11 @@ void PauseOverlay::open() {
       clock_.tween(pair->off, TweenTo{.alpha = 1.0}, kFadeMs, 0, Easing::InOutExpo);
     }
   }
-  clock_.tween(hooks_.worldLayer, TweenTo{.alpha = 0.0}, kFadeMs, 0, Easing::InOutExpo);
-  clock_.tween(hooks_.fireButton, TweenTo{.alpha = 0.0}, kFadeMs, 0, Easing::InOutExpo);
-  auto fire = hooks_.fireButton;
-  clock_.after(kFadeMs, [fire] { fire->setX(fire->x() + kFireButtonShift); });
+  if (hooks_.worldLayer) clock_.tween(hooks_.worldLayer, TweenTo{.alpha = 0.0}, kFadeMs, 0, Easing::InOutExpo);
+  if (auto fire = hooks_.fireButton) {
+    clock_.tween(fire, TweenTo{.alpha = 0.0}, kFadeMs, 0, Easing::InOutExpo);
+    clock_.after(kFadeMs, [fire] { fire->setX(fire->x() + kFireButtonShift); });
+  }
 
   attach(play_, &PauseOverlay::TogglePause);
   menu_->clearListeners();
@@ -96,19 +97,21 @@ void PauseOverlay::open() {
   attach(sound_.on, &PauseOverlay::ToggleSound);
   attach(vibe_.on, &PauseOverlay::ToggleVibe);
   if (!guideGivenAway_) attach(guide_.on, &PauseOverlay::ToggleGuide);
+  if (hooks_.opened) hooks_.opened();
   paused_ = true;
 }
 
 void PauseOverlay::close() {
-  hooks_.fireButton->setX(hooks_.fireButton->x() - kFireButtonShift);
+  if (hooks_.fireButton) hooks_.fireButton->setX(hooks_.fireButton->x() - kFireButtonShift);
   clock_.tween(dim_, TweenTo{.alpha = 0.0}, kFadeMs, 0, Easing::InOutExpo);
   for (auto& o : {menu_, retry_, play_, title_, sound_.on, sound_.off, vibe_.on, vibe_.off})
     clock_.tween(o, TweenTo{.alpha = 0.0}, kFadeMs, 0, Easing::InOutExpo);
   if (!guideGivenAway_)
     for (auto& o : {guide_.on, guide_.off}) clock_.tween(o, TweenTo{.alpha = 0.0}, kFadeMs, 0, Easing::InOutExpo);
-  clock_.tween(hooks_.worldLayer, TweenTo{.alpha = 1.0}, kFadeMs, 0, Easing::InOutExpo);
-  clock_.tween(hooks_.fireButton, TweenTo{.alpha = 1.0}, kFadeMs, 0, Easing::InOutExpo);
+  if (hooks_.worldLayer) clock_.tween(hooks_.worldLayer, TweenTo{.alpha = 1.0}, kFadeMs, 0, Easing::InOutExpo);
+  if (hooks_.fireButton) clock_.tween(hooks_.fireButton, TweenTo{.alpha = 1.0}, kFadeMs, 0, Easing::InOutExpo);
   detachTaps();
+  if (hooks_.closed) hooks_.closed();
   paused_ = false;
 }
 

@@ -18,8 +18,12 @@ struct PauseHooks {
   std::function<void()> retry;    // PauseRetry
   /// Shows or hides the Aimer of the current vossik at once.
   std::function<void(bool on)> showGuide;
+  /// Faded out while paused, when given.
   std::shared_ptr<engine::DisplayObject> worldLayer;
+  /// Faded out and moved off the screen while paused, when given.
   std::shared_ptr<engine::DisplayObject> fireButton;
+  /// Run when the overlay has opened and when it has closed, when given.
+  std::function<void()> opened, closed;
 };
 
 /// The pause overlay: a dim screen with the menu, retry and play buttons, the settings

@@ -71,8 +71,9 @@ void WinPanel::RotateFinalPimlet(long long levelScore, int slot, long long store
   clock_.tween(smile_, TweenTo{.x = 120.0, .y = 100.0, .rotation = 720.0, .xScale = 1.0, .yScale = 1.0}, 2000, 0,
                Easing::InOutExpo);
 
-  const long long progress = box_.getInt(values_.progressKey, 1);
-  if (progress == slot) {
+  // A scene without a progress key (a rocket course) never moves progress on.
+  const long long progress = values_.progressKey.empty() ? 0 : box_.getInt(values_.progressKey, 1);
+  if (!values_.progressKey.empty() && progress == slot) {
     box_.set(values_.progressKey, static_cast<long long>(unlockedAfter(slot)));
     save = true;
   }

@@ -201,18 +201,7 @@ void drawSkyRoad(cairo_t* cr, double w, double h) {
 // 60 x 70 units: the pimlet riding its rocket; frames 2-4 with the flame flickering.
 void drawRocketPimletFrame(cairo_t* cr, int frame) {
   const double cx = 30;
-  if (frame > 1) {
-    const double lengths[] = {13, 18, 15};
-    const double len = lengths[frame - 2];
-    cairo_move_to(cr, cx - 7, 54);
-    cairo_curve_to(cr, cx - 7, 54 + len * 0.6, cx - 2, 54 + len * 0.8, cx, 54 + len);
-    cairo_curve_to(cr, cx + 2, 54 + len * 0.8, cx + 7, 54 + len * 0.6, cx + 7, 54);
-    cairo_close_path(cr);
-    paintOutlined(cr, palette::orange, 54, 54 + len);
-    ellipsePath(cr, cx, 56 + len * 0.25, 3.2, len * 0.3);
-    setColour(cr, palette::banana);
-    cairo_fill(cr);
-  }
+  drawRocketPimletFlame(cr, cx, frame);
   // The rocket's body behind the pimlet: drawRocket's own flame hides under the nozzle.
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, 60, 56);

@@ -17,6 +17,7 @@ PictureList allPictures() {
   addIntroPictures(list);
   addSpaceLevelPictures(list);
   addWinterLevelPictures(list);
+  addBonusPictures(list);
   return list;
 }
 

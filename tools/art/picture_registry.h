@@ -21,5 +21,6 @@ void addGridPictures(PictureList& list);
 void addIntroPictures(PictureList& list);
 void addSpaceLevelPictures(PictureList& list);
 void addWinterLevelPictures(PictureList& list);
+void addBonusPictures(PictureList& list);
 
 }  // namespace art

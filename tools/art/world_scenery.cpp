@@ -206,6 +206,20 @@ void drawRocket(cairo_t* cr, double cx, double cy, double height, double degrees
 
 // ---- world 3 ----
 
+void drawRocketPimletFlame(cairo_t* cr, double cx, int frame) {
+  if (frame < 2) return;
+  const double lengths[] = {13, 18, 15};
+  const double len = lengths[(frame - 2) % 3];
+  cairo_move_to(cr, cx - 7, 54);
+  cairo_curve_to(cr, cx - 7, 54 + len * 0.6, cx - 2, 54 + len * 0.8, cx, 54 + len);
+  cairo_curve_to(cr, cx + 2, 54 + len * 0.8, cx + 7, 54 + len * 0.6, cx + 7, 54);
+  cairo_close_path(cr);
+  paintOutlined(cr, palette::orange, 54, 54 + len);
+  ellipsePath(cr, cx, 56 + len * 0.25, 3.2, len * 0.3);
+  setColour(cr, palette::banana);
+  cairo_fill(cr);
+}
+
 void paintWinterSky(cairo_t* cr, double w, double h) {
   verticalGradient(cr, w, h, kFrostTop, kFrostMid, kFrostLow);
   radialGlow(cr, w * 0.15, h * 0.05, h * 0.6, palette::white, 0.45);

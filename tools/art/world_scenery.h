@@ -31,6 +31,9 @@ void drawStarField(cairo_t* cr, double x0, double y0, double x1, double y1, int 
 void drawPlanet(cairo_t* cr, double cx, double cy, double r, Colour body, bool ring);
 /// A little rocket `height` tall, nose pointing `degrees` clockwise from up, with its flame.
 void drawRocket(cairo_t* cr, double cx, double cy, double height, double degrees);
+/// The flame under a rocket pimlet's nozzle (60 x 70 units, nozzle at y 54): frames 2 to 4
+/// flicker through three lengths; frame 1 has none.
+void drawRocketPimletFlame(cairo_t* cr, double cx, int frame);
 
 // ---- world 3: winter ----
 /// A cold pale sky filling w x h, lighter toward the horizon.

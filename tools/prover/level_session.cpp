@@ -12,7 +12,8 @@
 
 namespace pv::prover {
 
-LevelSession::LevelSession(const std::string& dataDir, const std::string& assetsDir, int world, int level) {
+LevelSession::LevelSession(const std::string& dataDir, const std::string& assetsDir, int world, int level,
+                           const std::string& startScene) {
   engine::installTextMeasurer();
   engine::EngineConfig config;
   config.dataDir = dataDir;
@@ -24,7 +25,7 @@ LevelSession::LevelSession(const std::string& dataDir, const std::string& assets
   options.headless = true;
   options.dataDir = dataDir;
   options.assetsDir = assetsDir;
-  options.startScene = pv::levels::worldTheme(world).scene;
+  options.startScene = startScene.empty() ? pv::levels::worldTheme(world).scene : startScene;
   options.world = world;
   options.level = level;
   pv::launch(*engine_, game_, options);

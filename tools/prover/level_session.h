@@ -20,7 +20,8 @@ namespace pv::prover {
 /// the same game.
 class LevelSession {
  public:
-  LevelSession(const std::string& dataDir, const std::string& assetsDir, int world, int level);
+  LevelSession(const std::string& dataDir, const std::string& assetsDir, int world, int level,
+               const std::string& startScene = {});
   ~LevelSession();
 
   engine::Engine& engine() { return *engine_; }
