@@ -7,6 +7,7 @@
 #include "levels/layout_shelf.h"
 #include "shell/clock_seed.h"
 #include "shell/scores.h"
+#include "shell/stored_values.h"
 
 namespace pv::levels {
 
@@ -73,7 +74,7 @@ void Game1::readStoredState() {
   options_.vibe = box_.getBool(scores::kVibeOn, true);
   options_.guide = box_.getBool(scores::kHelperOn, false);
   options_.handed = box_.getBool(scores::kHanded, true);
-  storedBest_ = box_.getInt(chrome_.bestScorePrefix + std::to_string(slot_), 0);
+  storedBest_ = scores::storedBest(box_, chrome_.bestScorePrefix + std::to_string(slot_));
 }
 
 void Game1::startMusic() {

@@ -2,6 +2,7 @@
 
 #include "engine/display/factory.h"
 #include "shell/star_rating.h"
+#include "shell/stored_values.h"
 
 namespace pv::levels {
 
@@ -45,7 +46,7 @@ void WinPanel::RotateFinalPimlet(long long levelScore, int slot, long long store
   bool save = false;
   const char* welldone = "IMAGES/welldone1.png";
   if (levelScore >= storedBest) {
-    box_.set(values_.bestScorePrefix + std::to_string(slot), static_cast<long long>(levelScore));
+    pv::scores::raiseBest(box_, values_.bestScorePrefix + std::to_string(slot), levelScore);
     welldone = "IMAGES/welldone2.png";
     save = true;
   }
@@ -72,9 +73,9 @@ void WinPanel::RotateFinalPimlet(long long levelScore, int slot, long long store
   clock_.tween(smile_, TweenTo{.x = 120.0, .y = 100.0, .rotation = 720.0, .xScale = 1.0, .yScale = 1.0}, 2000, 0,
                Easing::InOutExpo);
 
-  const long long progress = box_.getInt(values_.progressKey, 1);
+  const long long progress = pv::scores::storedProgress(box_, values_.progressKey);
   if (progress == slot) {
-    box_.set(values_.progressKey, static_cast<long long>(unlockedAfter(slot)));
+    pv::scores::raiseProgress(box_, values_.progressKey, unlockedAfter(slot));
     save = true;
   }
   if (save) box_.save();
