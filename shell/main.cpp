@@ -6,6 +6,7 @@ int main(int argc, char** argv) {
   pv::GameState game;
   engine::GameHooks hooks;
   hooks.defaultAssetsDir = PV_DEFAULT_ASSETS;
+  hooks.sceneNames = pv::sceneNames();
   hooks.startUp = [&game](engine::Engine& engine, const engine::RunOptions& options) {
     pv::startUp(engine, game, options);
   };

@@ -11,16 +11,42 @@
 
 namespace pv {
 
+namespace {
+
+template <class S>
+std::unique_ptr<engine::Scene> make(engine::Engine& e, GameState& game) {
+  return std::make_unique<S>(e, game);
+}
+
+struct SceneEntry {
+  const char* name;
+  std::unique_ptr<engine::Scene> (*build)(engine::Engine&, GameState&);
+};
+
+/// Every scene of the game by its name.
+const SceneEntry kScenes[] = {
+    {"mainmenu", make<MainMenu>},
+    {"selectworld", make<WorldChooser>},
+    {"selectlevel", make<LevelGrid>},
+    {"redir1", make<LevelRedirect>},
+    {"redirmenu", make<MenuRedirect>},
+    {"intro1", make<Intro1>},
+    {"intro2", make<Intro2>},
+    {"intro3", make<Intro3>},
+    {"game1", make<levels::Game1>},
+};
+
+}  // namespace
+
 void registerScenes(engine::Engine& engine, GameState& game) {
-  engine.scenes.add("mainmenu", [&game](engine::Engine& e) { return std::make_unique<MainMenu>(e, game); });
-  engine.scenes.add("selectworld", [&game](engine::Engine& e) { return std::make_unique<WorldChooser>(e, game); });
-  engine.scenes.add("selectlevel", [&game](engine::Engine& e) { return std::make_unique<LevelGrid>(e, game); });
-  engine.scenes.add("redir1", [&game](engine::Engine& e) { return std::make_unique<LevelRedirect>(e, game); });
-  engine.scenes.add("redirmenu", [&game](engine::Engine& e) { return std::make_unique<MenuRedirect>(e, game); });
-  engine.scenes.add("intro1", [&game](engine::Engine& e) { return std::make_unique<Intro1>(e, game); });
-  engine.scenes.add("intro2", [&game](engine::Engine& e) { return std::make_unique<Intro2>(e, game); });
-  engine.scenes.add("intro3", [&game](engine::Engine& e) { return std::make_unique<Intro3>(e, game); });
-  engine.scenes.add("game1", [&game](engine::Engine& e) { return std::make_unique<levels::Game1>(e, game); });
+  for (const SceneEntry& s : kScenes)
+    engine.scenes.add(s.name, [&game, build = s.build](engine::Engine& e) { return build(e, game); });
+}
+
+std::vector<std::string> sceneNames() {
+  std::vector<std::string> names;
+  for (const SceneEntry& s : kScenes) names.push_back(s.name);
+  return names;
 }
 
 }  // namespace pv

@@ -112,8 +112,17 @@ TEST(GameBinary, BadOptionsAndMalformedScriptsExitWithStatusTwoBeforeWritingAnyt
     std::string args;
     std::string says;
   };
+  const std::string hex = work.path() + "/hex.script", nul = work.path() + "/nul.script";
+  std::ofstream(hex) << "at 100 tap 0x1p4 5\n";
+  std::ofstream(nul, std::ios::binary) << "at 100 tap 10 10\nat 200 tap 10 10" << std::string(1, '\0') << "junk\n";
   for (const Case& c : {Case{"--headless --frobnicate", "unknown option \"--frobnicate\""},
                         Case{"--headless --until", "--until needs a value"},
+                        Case{"--headless --until +100", "--until takes a whole number"},
+                        Case{"--headless --until ' 100'", "--until takes a whole number"},
+                        Case{"--headless --start nosuch", "--start names no scene of the game: \"nosuch\""},
+                        Case{"--headless --script '" + work.path() + "'", "is a folder, not a file"},
+                        Case{"--headless --script '" + hex + "'", "hex.script:1:"},
+                        Case{"--headless --script '" + nul + "'", "nul.script:2: the line holds the control character 0x00"},
                         Case{"--headless --script '" + bad + "'", "bad.script:2:"}}) {
     const std::string data = work.path() + "/D";
     Outcome r = runGame(c.args + " --data-dir '" + data + "' --events '" + work.path() + "/E'", work.path());
@@ -123,6 +132,23 @@ TEST(GameBinary, BadOptionsAndMalformedScriptsExitWithStatusTwoBeforeWritingAnyt
     EXPECT_FALSE(fs::exists(data)) << c.args;
     EXPECT_FALSE(fs::exists(work.path() + "/E")) << c.args;
   }
+}
+
+TEST(GameBinary, AShotOrDumpThatCannotBeWrittenIsReportedWithItsScriptLine) {
+  TempDir work;
+  const std::string script = work.path() + "/out.script";
+  std::ofstream(script) << "at 500 dump " << work.path() << "/no/such/folder/menu.json\n"
+                        << "at 600 shot " << work.path() << "/no/such/folder/menu.png\n"
+                        << "at 700 dump " << work.path() << "/menu.json\n";
+  Outcome r = runGame("--headless --data-dir '" + work.path() + "/D' --script '" + script + "'", work.path());
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_NE(r.err.find("out.script:1: the display dump \"" + work.path() + "/no/such/folder/menu.json\" was not written"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("out.script:2: the screenshot \"" + work.path() + "/no/such/folder/menu.png\" was not written"),
+            std::string::npos)
+      << r.err;
+  EXPECT_TRUE(fs::exists(work.path() + "/menu.json"));  // the run went on
 }
 
 TEST(GameBinary, ADamagedBoxIsKeptAsideAndTheGameStartsFromDefaults) {
