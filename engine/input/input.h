@@ -39,6 +39,10 @@ class Input {
   ListenerList<const TouchEvent&>& runtimeTouch() { return runtime_; }
   const ListenerList<const TouchEvent&>& runtimeTouch() const { return runtime_; }
 
+  /// Ends every touch in progress without a word to anyone: the later moves and lifts of
+  /// those fingers are ignored, so no tap or drag carries across a change of scene.
+  void endAllTouches() { fingers_.clear(); }
+
   /// Fingers down now.
   int fingersDown() const { return static_cast<int>(fingers_.size()); }
 

@@ -39,6 +39,8 @@ void SceneManager::applyPending() {
     return;
   }
   finishFade();
+  // A finger that went down on the old scene neither taps nor drags on the new one.
+  engine_.input.endAllTouches();
 
   if (current_) {
     // The old scene must have cancelled its timers and tweens and removed its listeners

@@ -14,9 +14,9 @@ class Engine;
 class Scene;
 
 /// Changes scene by name with a cross-fade. A change is queued and applied between frames:
-/// the new scene is built and put into the view at alpha 0, the old scene's group stops
-/// taking touches, both fade over kCrossFadeMs, and then the old group is removed with
-/// everything in it.
+/// every touch in progress ends, the new scene is built and put into the view at alpha 0,
+/// the old scene's group stops taking touches, both fade over kCrossFadeMs, and then the
+/// old group is removed with everything in it.
 class SceneManager {
  public:
   /// The cross-fade: short enough not to hold up play, long enough to read as a fade.
