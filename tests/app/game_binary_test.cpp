@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/engine/picture_bombs.h"
 #include "tests/support/headless_game.h"
 
 using namespace pvtest;
@@ -169,6 +170,23 @@ TEST(GameBinary, ADamagedBoxIsKeptAsideAndTheGameStartsFromDefaults) {
     if (f.path().filename().string().rfind("scores.sqlite.damaged", 0) == 0) kept = slurp(f.path().string()) == junk;
   EXPECT_TRUE(kept);
   EXPECT_EQ(readBoxFile(data, "scores").size(), 7u + 72u);
+}
+
+TEST(GameBinary, APictureBombIsRefusedBeforeItIsDecodedAndTheGameRuns) {
+  TempDir work;
+  const std::string assets = work.path() + "/assets";
+  fs::copy(testAssets(), assets, fs::copy_options::recursive);
+  for (const char* f : {"IMAGES/title.png", "IMAGES/title@2.png"})
+    std::ofstream(fs::path(assets) / f, std::ios::binary) << pngBomb(20000, 20000);
+  const std::string script = work.path() + "/s.script";
+  std::ofstream(script) << "at 3000 shot " << work.path() << "/menu.png\n";
+  Outcome r = runGame("--headless --data-dir '" + work.path() + "/D' --assets '" + assets + "' --script '" + script + "'",
+                      work.path());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(lines(r.err), 1) << r.err;
+  EXPECT_NE(r.err.find("title.png (it claims 20000 x 20000 pixels, more than 4096 x 4096)"), std::string::npos)
+      << r.err;
+  EXPECT_TRUE(fs::exists(work.path() + "/menu.png"));
 }
 
 TEST(GameBinary, AMissingPictureIsReportedOnceByNameAndTheGameRuns) {
