@@ -25,6 +25,18 @@ bool readFile(const std::string& path, std::string& out) {
   return !in.bad();
 }
 
+/// Whether a file can be written at `path`, found out without leaving anything behind.
+bool canCreate(const std::string& path) {
+  std::error_code ec;
+  const bool existed = std::filesystem::exists(path, ec);
+  if (std::filesystem::is_directory(path, ec)) return false;
+  std::FILE* f = std::fopen(path.c_str(), "ab");
+  if (!f) return false;
+  std::fclose(f);
+  if (!existed) std::filesystem::remove(path, ec);
+  return true;
+}
+
 /// Feeds the script to the engine frame by frame and carries out its shots and dumps.
 class ScriptPlayer {
  public:
@@ -122,6 +134,11 @@ int runGame(int argc, char** argv, const GameHooks& hooks) {
       return 2;
     }
     commands = std::move(*script);
+  }
+  // The event log is checked before the engine makes the data folder: a bad option writes nothing.
+  if (!opt.eventsFile.empty() && !canCreate(opt.eventsFile)) {
+    std::fprintf(stderr, "pimlet-vossik: cannot write the event log \"%s\"\n", opt.eventsFile.c_str());
+    return 2;
   }
   if (opt.dataDir.empty()) opt.dataDir = defaultDataDir();
   if (opt.assetsDir.empty()) opt.assetsDir = hooks.defaultAssetsDir;

@@ -124,9 +124,10 @@ TEST(GameBinary, BadOptionsAndMalformedScriptsExitWithStatusTwoBeforeWritingAnyt
                         Case{"--headless --script '" + work.path() + "'", "is a folder, not a file"},
                         Case{"--headless --script '" + hex + "'", "hex.script:1:"},
                         Case{"--headless --script '" + nul + "'", "nul.script:2: the line holds the control character 0x00"},
-                        Case{"--headless --script '" + bad + "'", "bad.script:2:"}}) {
+                        Case{"--headless --script '" + bad + "'", "bad.script:2:"},
+                        Case{"--headless --events '" + work.path() + "/no/such/events.jsonl'", "cannot write the event log"}}) {
     const std::string data = work.path() + "/D";
-    Outcome r = runGame(c.args + " --data-dir '" + data + "' --events '" + work.path() + "/E'", work.path());
+    Outcome r = runGame("--data-dir '" + data + "' --events '" + work.path() + "/E' " + c.args, work.path());
     EXPECT_EQ(r.status, 2) << c.args;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("pimlet-vossik: "), std::string::npos) << r.err;
