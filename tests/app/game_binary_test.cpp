@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -173,34 +174,30 @@ TEST(GameBinary, ADamagedBoxIsKeptAsideAndTheGameStartsFromDefaults) {
   EXPECT_EQ(readBoxFile(data, "scores").size(), 7u + 72u);
 }
 
-TEST(GameBinary, APictureBombIsRefusedBeforeItIsDecodedAndTheGameRuns) {
-  TempDir work;
-  const std::string assets = work.path() + "/assets";
-  fs::copy(testAssets(), assets, fs::copy_options::recursive);
-  for (const char* f : {"IMAGES/title.png", "IMAGES/title@2.png"})
-    std::ofstream(fs::path(assets) / f, std::ios::binary) << pngBomb(20000, 20000);
-  const std::string script = work.path() + "/s.script";
-  std::ofstream(script) << "at 3000 shot " << work.path() << "/menu.png\n";
-  Outcome r = runGame("--headless --data-dir '" + work.path() + "/D' --assets '" + assets + "' --script '" + script + "'",
-                      work.path());
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(lines(r.err), 1) << r.err;
-  EXPECT_NE(r.err.find("title.png (it claims 20000 x 20000 pixels, more than 4096 x 4096)"), std::string::npos)
-      << r.err;
-  EXPECT_TRUE(fs::exists(work.path() + "/menu.png"));
-}
-
-TEST(GameBinary, AMissingPictureIsReportedOnceByNameAndTheGameRuns) {
-  TempDir work;
-  const std::string assets = work.path() + "/assets";
-  fs::copy(testAssets(), assets, fs::copy_options::recursive);
-  for (const char* f : {"IMAGES/title.png", "IMAGES/title@2.png"}) fs::remove(fs::path(assets) / f);
-  const std::string script = work.path() + "/s.script";
-  std::ofstream(script) << "at 3000 shot " << work.path() << "/menu.png\n";
-  Outcome r = runGame("--headless --data-dir '" + work.path() + "/D' --assets '" + assets + "' --script '" + script + "'",
-                  work.path());
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(lines(r.err), 1) << r.err;
-  EXPECT_NE(r.err.find("\"IMAGES/title.png\""), std::string::npos) << r.err;
-  EXPECT_TRUE(fs::exists(work.path() + "/menu.png"));
+TEST(GameBinary, AMissingPictureOrAPictureBombIsReportedOnceByNameAndTheGameRuns) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> spoil;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"missing", [](const fs::path& f) { fs::remove(f); }, "\"IMAGES/title.png\""},
+      // a 69-byte file that claims 20000 x 20000: refused before it is decoded
+      {"bomb", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << pngBomb(20000, 20000); },
+       "title.png (it claims 20000 x 20000 pixels, more than 4096 x 4096)"},
+  };
+  for (const Case& c : cases) {
+    TempDir work;
+    const std::string assets = work.path() + "/assets";
+    fs::copy(testAssets(), assets, fs::copy_options::recursive);
+    for (const char* f : {"IMAGES/title.png", "IMAGES/title@2.png"}) c.spoil(fs::path(assets) / f);
+    const std::string script = work.path() + "/s.script";
+    std::ofstream(script) << "at 3000 shot " << work.path() << "/menu.png\n";
+    Outcome r = runGame("--headless --data-dir '" + work.path() + "/D' --assets '" + assets + "' --script '" + script + "'",
+                        work.path());
+    ASSERT_EQ(r.status, 0) << c.what << ": " << r.err;
+    EXPECT_EQ(lines(r.err), 1) << c.what << ": " << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.what << ": " << r.err;
+    EXPECT_TRUE(fs::exists(work.path() + "/menu.png")) << c.what;
+  }
 }

@@ -18,12 +18,7 @@ namespace {
 
 using Seed = std::vector<std::pair<std::string, std::variant<bool, long long>>>;
 
-engine::RunOptions inGrid(int world) {
-  engine::RunOptions o;
-  o.startScene = "selectlevel";
-  o.world = world;
-  return o;
-}
+engine::RunOptions inGrid(int world) { return startIn("selectlevel", world, 1); }
 
 /// What the level grid shows: the shown padlocks and the tiles that take taps, by place.
 std::vector<std::string> gridLook(HeadlessGame& g) {
@@ -51,10 +46,7 @@ std::string solution(int level) {
 }
 
 engine::RunOptions inLevel(int level) {
-  engine::RunOptions o;
-  o.startScene = "game1";
-  o.world = 1;
-  o.level = level;
+  engine::RunOptions o = startIn("game1", 1, level);
   o.seed = 7;
   return o;
 }

@@ -10,14 +10,6 @@ using namespace pvtest;
 
 namespace {
 
-engine::RunOptions startIn(const char* scene, int world, int level) {
-  engine::RunOptions o;
-  o.startScene = scene;
-  o.world = world;
-  o.level = level;
-  return o;
-}
-
 int timesShown(const HeadlessGame& g, const std::string& scene) {
   int n = 0;
   for (const auto& e : g.eventsOf("scene")) n += e["name"] == scene;
