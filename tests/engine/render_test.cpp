@@ -366,7 +366,7 @@ TEST_F(RenderTest, APictureClaimingMoreThan4096PixelsASideIsRefusedBeforeDecodin
       {"IMAGES/tall.png", pvtest::pngBomb(1, 4097)},
       {"IMAGES/bomb.jpg", pvtest::jpegBomb(5000, 100)},
       {"IMAGES/bomb.gif", std::string("GIF89a\xff\xff\x01\x00\x00\x00\x00", 13)},
-      {"IMAGES/bomb.bmp", std::string("BM\0\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x00\x20\0\0\x00\x20\0\0\x01\0\x20\0", 32)},
+      {"IMAGES/bomb.bmp", std::string("BM\0\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x00\x20\0\0\x00\x20\0\0\x01\0\x20\0", 30)},
   };
   for (const auto& [name, bytes] : bombs) {
     std::ofstream(folder.file(name), std::ios::binary) << bytes;

@@ -2,7 +2,7 @@
 // every frame that one scene is current, that no stored progress or best score falls, and
 // that nothing a scene registered outlives it. Sanitizer reports end the run.
 //
-// PV_SOAK_MINUTES sets the game time to play (default 5 minutes, which CI runs);
+// PV_SOAK_MINUTES sets the game time to play (default 8 minutes, which CI runs);
 // scripts/soak.sh runs it for longer and prints the figures. PV_SOAK_SEED picks the seed.
 #include <gtest/gtest.h>
 
@@ -180,7 +180,7 @@ class SoakRun {
 }  // namespace
 
 TEST(Soak, RandomTouchesOverEverySceneKeepOneSceneProgressAndNoLeftovers) {
-  const double gameMs = envNumber("PV_SOAK_MINUTES", 5) * 60000;
+  const double gameMs = envNumber("PV_SOAK_MINUTES", 8) * 60000;
   std::mt19937 rng(static_cast<unsigned>(envNumber("PV_SOAK_SEED", 20261226)));
   const std::vector<std::string> scenes = pv::sceneNames();
   Figures figures;
