@@ -31,7 +31,10 @@ class SceneManager {
 
   /// The view group that holds the current scene.
   const std::shared_ptr<Group>& view() const { return view_; }
-  void gotoScene(const std::string& name) { pending_ = name; hasPending_ = true; }
+  /// Queues a change. From now on the current scene takes no touches: every touch in
+  /// progress ends at once, so a second finger lifting in the same frame cannot act on a
+  /// scene that is leaving. A change to a scene that does not exist gives them back.
+  void gotoScene(const std::string& name);
   /// Applies a queued change; the run loop calls it between frames.
   void applyPending();
 
@@ -47,6 +50,7 @@ class SceneManager {
   std::map<std::string, Factory> factories_;
   std::string pending_;
   bool hasPending_ = false;
+  bool leavingWasTouchable_ = true;
   std::unique_ptr<Scene> current_, outgoing_;
   std::string currentName_;
   TweenHandle fadeOut_, fadeIn_;

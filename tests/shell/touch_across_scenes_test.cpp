@@ -52,3 +52,33 @@ TEST(TouchAcrossScenes, AFingerDownOnTheRedirectDoesNotPressTheNewLevelsRetry) {
   EXPECT_EQ(timesShown(g, "redir1"), 1);
   EXPECT_EQ(g.engine().input.fingersDown(), 0);
 }
+
+TEST(TouchAcrossScenes, AFingerLiftedOnAWorldCardJustAfterBackWasTappedDoesNothing) {
+  TempDir dir;
+  HeadlessGame g(dir.path(), startIn("selectworld", 1, 1));
+  g.runUntil(1000);
+  g.engine().input.queue({engine::TouchPhase::Began, 1, 40, 40});    // the back button
+  g.engine().input.queue({engine::TouchPhase::Began, 2, 240, 180});  // world 1's card
+  g.runFrames(1);
+  g.engine().input.queue({engine::TouchPhase::Ended, 1, 40, 40});
+  g.engine().input.queue({engine::TouchPhase::Ended, 2, 240, 180});
+  g.runFrames(1);
+  EXPECT_EQ(g.sceneName(), "mainmenu");
+  g.runUntil(g.now() + 2000);
+  EXPECT_EQ(g.sceneName(), "mainmenu");
+  EXPECT_EQ(timesShown(g, "selectlevel"), 0);
+  EXPECT_EQ(g.engine().scenes.leftoverReports(), 0);
+}
+
+TEST(TouchAcrossScenes, AChangeToASceneThatIsNotThereLeavesTheScreenTakingTouches) {
+  TempDir dir;
+  HeadlessGame g(dir.path(), startIn("selectworld", 1, 1));
+  g.runUntil(1000);
+  ::testing::internal::CaptureStderr();
+  g.engine().scenes.gotoScene("nosuch");
+  g.runFrames(1);
+  ::testing::internal::GetCapturedStderr();
+  g.tap(40, 40);
+  g.runFrames(1);
+  EXPECT_EQ(g.sceneName(), "mainmenu");
+}
