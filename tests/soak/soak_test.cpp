@@ -83,6 +83,7 @@ class SoakRun {
   }
 
   void frame(const engine::RawTouch* t = nullptr) {
+    if (::testing::Test::HasFatalFailure()) return;  // the first fault is the one to read
     if (t) game_.engine().input.queue(*t);
     game_.engine().runFrame();
     ++figures_.frames;
