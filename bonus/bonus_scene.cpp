@@ -5,6 +5,7 @@
 #include "engine/app/engine.h"
 #include "engine/display/factory.h"
 #include "game/scores.h"
+#include "game/stored_values.h"
 
 namespace pv::bonus {
 
@@ -78,7 +79,7 @@ BonusScene::~BonusScene() = default;
 
 void BonusScene::readStoredState() {
   options_ = levels::LevelOptions::read(box_);
-  bestScore_ = box_.getInt(scores::bestKey(theme_.world, slot_), 0);
+  bestScore_ = scores::storedBest(box_, scores::bestKey(theme_.world, slot_));
 }
 
 void BonusScene::startMusic() {

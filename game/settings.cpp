@@ -9,19 +9,45 @@
 
 namespace pv {
 
+namespace {
+
+/// One dot-separated label of a host name: 1 to 63 letters, digits and hyphens, neither
+/// starting nor ending with a hyphen.
+bool isLabel(const std::string& label) {
+  if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
+  for (char c : label)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') return false;
+  return true;
+}
+
+/// A port: 1 to 65535 in plain digits.
+bool isPort(const std::string& port) {
+  if (port.empty() || port.size() > 5) return false;
+  for (char c : port)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  const long n = std::stol(port);
+  return n >= 1 && n <= 65535;
+}
+
+/// The keys settings.json may hold.
+constexpr const char* kKnownKeys[] = {"socialHost", "storeHost", "makerHost"};
+
+}  // namespace
+
 bool isPlainHost(const std::string& host) {
-  if (host.empty() || host.size() > 253) return false;
-  bool port = false;
-  for (char c : host) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (c == ':') {
-      if (port) return false;
-      port = true;
-      continue;
-    }
-    if (port ? !std::isdigit(u) : !(std::isalnum(u) || c == '.' || c == '-')) return false;
+  std::string name = host;
+  if (const auto colon = host.find(':'); colon != std::string::npos) {
+    if (!isPort(host.substr(colon + 1))) return false;
+    name = host.substr(0, colon);
   }
-  return host.front() != '.' && host.front() != '-' && host.front() != ':' && host.back() != ':';
+  if (name.empty() || name.size() > 253) return false;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t dot = name.find('.', from);
+    if (!isLabel(name.substr(from, dot == std::string::npos ? std::string::npos : dot - from))) return false;
+    if (dot == std::string::npos) return true;
+    from = dot + 1;
+  }
 }
 
 Settings loadSettings(const std::string& dataDir) {
@@ -45,13 +71,20 @@ Settings loadSettings(const std::string& dataDir) {
     JsonReader one(path, error);
     std::string value = field;
     one.text(*doc, "", key, value);
-    if (one.ok() && !isPlainHost(value)) one.fault(key, "must be a plain host name");
+    if (one.ok() && !isPlainHost(value)) one.fault(key, "must be a host name with an optional :port");
     if (!one.ok()) {
       std::fprintf(stderr, "pimlet-vossik: %s; keeping \"%s\"\n", error.c_str(), field.c_str());
       return;
     }
     field = value;
   };
+  for (const auto& [key, value] : doc->items()) {
+    bool known = false;
+    for (const char* k : kKnownKeys) known = known || key == k;
+    if (!known)
+      std::fprintf(stderr, "pimlet-vossik: %s: unknown setting \"%s\" ignored (known: socialHost, storeHost, makerHost)\n",
+                   path.c_str(), key.c_str());
+  }
   take("socialHost", s.socialHost);
   take("storeHost", s.storeHost);
   take("makerHost", s.makerHost);

@@ -23,10 +23,13 @@ struct Settings {
 };
 
 /// Reads DATA_DIR/settings.json over the defaults. A missing file is fine; a damaged one,
-/// or a value that is not a plain host name, is reported on stderr and the default kept.
+/// a value that is not a host name with an optional port, or an unknown key, is reported on
+/// stderr and the default kept.
 Settings loadSettings(const std::string& dataDir);
 
-/// Whether a string is a plain host name (letters, digits, dots, hyphens, an optional :port).
+/// Whether a string is a host name with an optional port: dot-separated labels of 1 to 63
+/// letters, digits and hyphens (no hyphen at either end of a label), at most 253 in all,
+/// then optionally ':' and a port from 1 to 65535.
 bool isPlainHost(const std::string& host);
 
 }  // namespace pv

@@ -6,6 +6,7 @@
 #include "engine/display/factory.h"
 #include "levels/layout_shelf.h"
 #include "game/scores.h"
+#include "game/stored_values.h"
 
 namespace pv::levels {
 
@@ -80,7 +81,7 @@ void VossikLevel::readStoredState() {
   options_.vibe = box_.getBool(scores::kVibeOn, true);
   options_.guide = box_.getBool(scores::kHelperOn, false);
   options_.handed = box_.getBool(scores::kHanded, true);
-  storedBest_ = box_.getInt(chrome_.bestKey(slot_), 0);
+  storedBest_ = scores::storedBest(box_, chrome_.bestKey(slot_));
 }
 
 void VossikLevel::startMusic() {

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   hooks.version = std::string("pimlet-vossik ") + PV_VERSION;
   hooks.findFolders = pv::findGameFolders;
   hooks.folderHelp = pv::gameFolderHelp;
+  hooks.sceneNames = pv::sceneNames();
   hooks.startUp = [&game](engine::Engine& engine, const engine::RunOptions& options) {
     pv::launch(engine, game, options);
   };

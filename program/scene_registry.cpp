@@ -1,6 +1,7 @@
 #include "bonus/bonus_scene.h"
-#include "game/scores.h"
 #include "levels/vossik_level.h"
+#include "levels/world_theme.h"
+#include "program/launch.h"
 #include "shell/intro1.h"
 #include "shell/intro2.h"
 #include "shell/intro3.h"
@@ -10,29 +11,65 @@
 #include "shell/redirmenu.h"
 #include "shell/selectlevel.h"
 #include "shell/selectworld.h"
-#include "program/launch.h"
 
 namespace pv {
 
+namespace {
+
+using SceneBuild = std::unique_ptr<engine::Scene> (*)(engine::Engine&, GameState&);
+
+template <class S>
+std::unique_ptr<engine::Scene> make(engine::Engine& e, GameState& game) {
+  return std::make_unique<S>(e, game);
+}
+
+/// One vossik level runtime plays the three worlds, each by its theme and rules.
+template <int World>
+std::unique_ptr<engine::Scene> vossikLevel(engine::Engine& e, GameState& game) {
+  return std::make_unique<levels::VossikLevel>(e, game, levels::worldTheme(World));
+}
+
+/// One rocket course scene, dressed by its world.
+template <int World>
+std::unique_ptr<engine::Scene> rocketCourse(engine::Engine& e, GameState& game) {
+  return std::make_unique<bonus::BonusScene>(e, game, World);
+}
+
+struct SceneEntry {
+  const char* name;
+  SceneBuild build;
+};
+
+/// Every scene of the game by its name.
+const SceneEntry kScenes[] = {
+    {"mainmenu", make<MainMenu>},
+    {"more", make<MorePage>},
+    {"selectworld", make<WorldChooser>},
+    {"selectlevel", make<LevelGrid>},
+    {"redir1", make<LevelRedirect>},
+    {"redirmenu", make<MenuRedirect>},
+    {"intro1", make<Intro1>},
+    {"intro2", make<Intro2>},
+    {"intro3", make<Intro3>},
+    {"game1", vossikLevel<1>},
+    {"game2", vossikLevel<2>},
+    {"game3", vossikLevel<3>},
+    {"fire1", rocketCourse<1>},
+    {"fire2", rocketCourse<2>},
+    {"fire3", rocketCourse<3>},
+};
+
+}  // namespace
+
 void registerScenes(engine::Engine& engine, GameState& game) {
-  engine.scenes.add("mainmenu", [&game](engine::Engine& e) { return std::make_unique<MainMenu>(e, game); });
-  engine.scenes.add("more", [&game](engine::Engine& e) { return std::make_unique<MorePage>(e, game); });
-  engine.scenes.add("selectworld", [&game](engine::Engine& e) { return std::make_unique<WorldChooser>(e, game); });
-  engine.scenes.add("selectlevel", [&game](engine::Engine& e) { return std::make_unique<LevelGrid>(e, game); });
-  engine.scenes.add("redir1", [&game](engine::Engine& e) { return std::make_unique<LevelRedirect>(e, game); });
-  engine.scenes.add("redirmenu", [&game](engine::Engine& e) { return std::make_unique<MenuRedirect>(e, game); });
-  engine.scenes.add("intro1", [&game](engine::Engine& e) { return std::make_unique<Intro1>(e, game); });
-  engine.scenes.add("intro2", [&game](engine::Engine& e) { return std::make_unique<Intro2>(e, game); });
-  engine.scenes.add("intro3", [&game](engine::Engine& e) { return std::make_unique<Intro3>(e, game); });
-  // One vossik level runtime plays the three worlds, each by its theme and rules.
-  for (int world = 1; world <= scores::kWorlds; ++world) {
-    engine.scenes.add("game" + std::to_string(world), [&game, world](engine::Engine& e) {
-      return std::make_unique<levels::VossikLevel>(e, game, levels::worldTheme(world));
-    });
-  }
-  for (int w = 1; w <= scores::kWorlds; ++w)
-    engine.scenes.add("fire" + std::to_string(w),
-                      [&game, w](engine::Engine& e) { return std::make_unique<bonus::BonusScene>(e, game, w); });
+  for (const SceneEntry& s : kScenes)
+    engine.scenes.add(s.name, [&game, build = s.build](engine::Engine& e) { return build(e, game); });
+}
+
+std::vector<std::string> sceneNames() {
+  std::vector<std::string> names;
+  for (const SceneEntry& s : kScenes) names.push_back(s.name);
+  return names;
 }
 
 }  // namespace pv

@@ -7,6 +7,7 @@
 #include "game/scores.h"
 #include "game/slot_plan.h"
 #include "game/star_rating.h"
+#include "game/stored_values.h"
 
 namespace pv {
 
@@ -21,7 +22,7 @@ LevelGrid::LevelGrid(engine::Engine& engine, GameState& game) : Scene(engine), g
   game_.unloadMe = [] {};
   const engine::Box& box = engine.store.box(scores::kBox);
   soundOn_ = box.getBool(scores::kSoundOn, true);
-  const long long progress = box.getInt(scores::progressKey(world_), 1);
+  const long long progress = scores::storedProgress(box, scores::progressKey(world_));
 
   engine::Group* g = group().get();
   const std::string w = std::to_string(world_);
@@ -34,7 +35,7 @@ LevelGrid::LevelGrid(engine::Engine& engine, GameState& game) : Scene(engine), g
     return true;
   });
   for (int slot = 1; slot <= scores::kSlots; ++slot)
-    addTile(g, slot, progress, box.getInt(scores::bestKey(world_, slot), 0));
+    addTile(g, slot, progress, scores::storedBest(box, scores::bestKey(world_, slot)));
 }
 
 void LevelGrid::addTile(engine::Group* parent, int slot, long long progress, long long best) {

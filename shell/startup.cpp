@@ -3,6 +3,7 @@
 #include "engine/display/factory.h"
 #include "game/clock_seed.h"
 #include "game/scores.h"
+#include "game/stored_values.h"
 
 namespace pv {
 
@@ -21,8 +22,10 @@ void loadSharedSounds(engine::Audio& audio, SharedSounds& s) {
   s.fanfaresound = audio.loadSound("fanfare.mp3");
 }
 
-/// Writes the default of every missing option and progress key, and fills a world's best
-/// scores when its first slot has none. Every key is read before anything is written.
+/// Writes the default of every missing option and progress key, and the missing best
+/// scores of a world whose first slot has none. Every key is read before anything is
+/// written; a key that is present keeps its value, whatever it holds, so a box that lost
+/// one key loses nothing else with it.
 void writeDefaults(engine::Box& box) {
   using namespace scores;
   const bool hasHelper = box.get(kHelperOn).has_value();
@@ -30,10 +33,10 @@ void writeDefaults(engine::Box& box) {
   const bool hasVibe = box.get(kVibeOn).has_value();
   const bool hasHanded = box.get(kHanded).has_value();
   bool hasProgress[kWorlds + 1] = {};
-  bool hasFirstBest[kWorlds + 1] = {};
+  bool hasBest[kWorlds + 1][kSlots + 1] = {};
   for (int w = 1; w <= kWorlds; ++w) {
     hasProgress[w] = box.get(progressKey(w)).has_value();
-    hasFirstBest[w] = box.get(bestKey(w, 1)).has_value();
+    for (int slot = 1; slot <= kSlots; ++slot) hasBest[w][slot] = box.get(bestKey(w, slot)).has_value();
   }
 
   if (!hasHelper) box.set(kHelperOn, false);
@@ -41,10 +44,11 @@ void writeDefaults(engine::Box& box) {
   if (!hasVibe) box.set(kVibeOn, true);
   if (!hasHanded) box.set(kHanded, true);
   for (int w = 1; w <= kWorlds; ++w)
-    if (!hasProgress[w]) box.set(progressKey(w), 1LL);
+    if (!hasProgress[w]) raiseProgress(box, progressKey(w), kFirstSlot);
   for (int w = 1; w <= kWorlds; ++w) {
-    if (hasFirstBest[w]) continue;
-    for (int slot = 1; slot <= kSlots; ++slot) box.set(bestKey(w, slot), 0LL);
+    if (hasBest[w][1]) continue;
+    for (int slot = 1; slot <= kSlots; ++slot)
+      if (!hasBest[w][slot]) raiseBest(box, bestKey(w, slot), 0);
   }
 }
 
@@ -64,6 +68,7 @@ void startUp(engine::Engine& engine, GameState& game, const engine::RunOptions& 
   loadSharedSounds(engine.audio, game.sounds);
 
   engine::Box& box = engine.store.box(scores::kBox);
+  scores::reportBadValues(box);
   writeDefaults(box);
   box.save();
 

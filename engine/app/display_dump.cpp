@@ -77,6 +77,11 @@ bool writeDisplayDump(const DisplayObject& root, const std::string& path) {
     return false;
   }
   out << dumpDisplayTree(root).dump(1) << "\n";
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "pimlet-vossik: cannot write the display dump \"%s\"\n", path.c_str());
+    return false;
+  }
   return true;
 }
 

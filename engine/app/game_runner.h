@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/app/engine.h"
 #include "engine/app/options.h"
@@ -22,10 +23,13 @@ struct GameHooks {
   std::function<std::string(const RunOptions&)> folderHelp;
   /// Registers the scenes and runs start-up; ends by asking for the first scene.
   std::function<void(Engine&, const RunOptions&)> startUp;
+  /// The scenes `--start` may name; empty takes any name.
+  std::vector<std::string> sceneNames;
 };
 
 /// Parses the command line and runs the game headless or in a window. Returns the process
-/// exit status: 2 for bad options or a malformed script (nothing written), else 0.
+/// exit status: 2 for bad options or a malformed script (nothing written), 1 when a
+/// scripted shot or dump could not be written (each reported with its script line), else 0.
 int runGame(int argc, char** argv, const GameHooks& hooks);
 
 }  // namespace engine

@@ -4,18 +4,14 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/app/strict_number.h"
+
 namespace engine {
 
 namespace {
 
 bool parseInt(const std::string& s, long long lo, long long hi, long long& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  const long long v = std::strtoll(s.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
-  out = v;
-  return true;
+  return parseWholeNumber(s, lo, hi, out);
 }
 
 }  // namespace

@@ -3,29 +3,31 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/app/strict_number.h"
 #include "engine/core/frame.h"
 
 namespace engine {
 
 namespace {
 
-bool number(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  out = std::strtod(s.c_str(), &end);
-  return errno == 0 && *end == '\0' && std::isfinite(out);
-}
+bool number(const std::string& s, double& out) { return parseDecimalNumber(s, out); }
 
 bool wholeNumber(const std::string& s, long long lo, long long hi, long long& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  out = std::strtoll(s.c_str(), &end, 10);
-  return errno == 0 && *end == '\0' && out >= lo && out <= hi;
+  return parseWholeNumber(s, lo, hi, out);
+}
+
+/// The first byte of a line that no script line holds (a control character other than a
+/// tab or the carriage return of a Windows line end), or -1.
+int strayByte(const std::string& line) {
+  for (char c : line) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if ((u < 0x20 && c != '\t' && c != '\r') || u == 0x7f) return u;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -42,6 +44,11 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, c
   };
   while (std::getline(in, raw)) {
     ++lineNo;
+    if (const int stray = strayByte(raw); stray >= 0) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "0x%02x", stray);
+      return fail(std::string("the line holds the control character ") + hex);
+    }
     if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
     std::istringstream words(raw);
     std::vector<std::string> w;

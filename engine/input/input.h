@@ -51,6 +51,9 @@ class Input {
   /// What lies above the whole display list (the web popup) sees each raw touch first and
   /// keeps it from the display list when it returns true.
   void setOverlay(std::function<bool(const RawTouch&)> takes) { overlay_ = std::move(takes); }
+  /// Ends every touch in progress without a word to anyone: the later moves and lifts of
+  /// those fingers are ignored, so no tap or drag carries across a change of scene.
+  void endAllTouches() { fingers_.clear(); }
 
   /// Fingers down now.
   int fingersDown() const { return static_cast<int>(fingers_.size()); }

@@ -5,6 +5,9 @@
 
 #include <cstdio>
 #include <set>
+#include <string>
+
+#include "engine/render/picture_header.h"
 
 namespace engine {
 
@@ -33,6 +36,19 @@ const Picture& TextureCache::picture(const std::string& source) {
 
 Picture TextureCache::load(const std::string& source) {
   Picture p;
+  const PictureHeader header = readPictureHeader(source);
+  if (header.kind == PictureHeader::Kind::Damaged) {
+    reportUnreadable(source, "its header is damaged");
+    return p;
+  }
+  if (header.kind == PictureHeader::Kind::Sized &&
+      (header.size.width > kMaxPictureSide || header.size.height > kMaxPictureSide)) {
+    const std::string why = "it claims " + std::to_string(header.size.width) + " x " +
+                            std::to_string(header.size.height) + " pixels, more than " +
+                            std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide);
+    reportUnreadable(source, why.c_str());
+    return p;
+  }
   SDL_Surface* s = IMG_Load(source.c_str());
   if (!s) {
     reportUnreadable(source, IMG_GetError());

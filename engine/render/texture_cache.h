@@ -18,7 +18,8 @@ struct Picture {
 /// The pictures one SDL_Renderer has loaded, keyed by the file they came from. Each file is
 /// read once: a picture that fails to load stays empty and is not retried every frame.
 /// An unreadable file is reported once per process on stderr, naming the file (a missing
-/// file is the asset library's to report).
+/// file is the asset library's to report). A picture whose header claims more than
+/// kMaxPictureSide pixels on a side is refused so, before it is decoded.
 class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer* renderer);

@@ -28,17 +28,30 @@ void SceneManager::finishFade() {
   }
 }
 
+void SceneManager::gotoScene(const std::string& name) {
+  if (!hasPending_ && current_) {
+    leavingWasTouchable_ = current_->group()->touchEnabled();
+    current_->group()->setTouchEnabled(false);
+  }
+  pending_ = name;
+  hasPending_ = true;
+  engine_.input.endAllTouches();
+}
+
 void SceneManager::applyPending() {
   if (!hasPending_) return;
   hasPending_ = false;
   const std::string name = pending_;
   auto it = factories_.find(name);
   if (it == factories_.end()) {
+    if (current_) current_->group()->setTouchEnabled(leavingWasTouchable_);
     std::fprintf(stderr, "pimlet-vossik: no scene named \"%s\" is built yet; staying on \"%s\"\n", name.c_str(),
                  currentName_.c_str());
     return;
   }
   finishFade();
+  // A finger that went down on the old scene neither taps nor drags on the new one.
+  engine_.input.endAllTouches();
 
   if (current_) {
     // The old scene must have cancelled its timers and tweens and removed its listeners

@@ -14,9 +14,9 @@ class Engine;
 class Scene;
 
 /// Changes scene by name with a cross-fade. A change is queued and applied between frames:
-/// the new scene is built and put into the view at alpha 0, the old scene's group stops
-/// taking touches, both fade over kCrossFadeMs, and then the old group is removed with
-/// everything in it.
+/// every touch in progress ends, the new scene is built and put into the view at alpha 0,
+/// the old scene's group stops taking touches, both fade over kCrossFadeMs, and then the
+/// old group is removed with everything in it.
 class SceneManager {
  public:
   /// The cross-fade: short enough not to hold up play, long enough to read as a fade.
@@ -31,7 +31,10 @@ class SceneManager {
 
   /// The view group that holds the current scene.
   const std::shared_ptr<Group>& view() const { return view_; }
-  void gotoScene(const std::string& name) { pending_ = name; hasPending_ = true; }
+  /// Queues a change. From now on the current scene takes no touches: every touch in
+  /// progress ends at once, so a second finger lifting in the same frame cannot act on a
+  /// scene that is leaving. A change to a scene that does not exist gives them back.
+  void gotoScene(const std::string& name);
   /// Applies a queued change; the run loop calls it between frames.
   void applyPending();
 
@@ -47,6 +50,7 @@ class SceneManager {
   std::map<std::string, Factory> factories_;
   std::string pending_;
   bool hasPending_ = false;
+  bool leavingWasTouchable_ = true;
   std::unique_ptr<Scene> current_, outgoing_;
   std::string currentName_;
   TweenHandle fadeOut_, fadeIn_;

@@ -1,6 +1,9 @@
 #include "engine/store/store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -21,6 +24,13 @@ constexpr const char* kCreateTable =
     "CREATE TABLE kv (key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('bool', 'int')), "
     "value INTEGER NOT NULL)";
 constexpr const char* kWriteRow = "INSERT OR REPLACE INTO kv (key, kind, value) VALUES (?1, ?2, ?3)";
+/// A whole number that never goes lower: the file's own value wins when it is a higher
+/// whole number no greater than the ceiling ?4.
+constexpr const char* kRaiseRow =
+    "INSERT INTO kv (key, kind, value) VALUES (?1, 'int', ?2) ON CONFLICT (key) DO UPDATE SET "
+    "value = CASE WHEN kind = 'int' AND typeof(value) = 'integer' AND value > excluded.value AND value <= ?3 "
+    "THEN value ELSE excluded.value END, kind = 'int'";
+constexpr const char* kReadRow = "SELECT value FROM kv WHERE key = ?1 AND kind = 'int' AND typeof(value) = 'integer'";
 
 /// How long a save waits for a lock held by someone else (say a tester's sqlite3 shell).
 constexpr int kBusyWaitMs = 250;
@@ -294,6 +304,14 @@ void Box::set(const std::string& key, StoreValue value) {
   log_.write("store", {{"box", name_}, {"key", key}, {"value", toJson(value)}});
   values_[key] = value;
   pending_[key] = value;
+  raised_.erase(key);
+}
+
+void Box::raise(const std::string& key, long long value, long long highest) {
+  log_.write("store", {{"box", name_}, {"key", key}, {"value", value}});
+  values_[key] = value;
+  pending_[key] = value;
+  raised_[key] = highest;
 }
 
 bool Box::save() {
@@ -309,10 +327,27 @@ bool Box::save() {
   };
 
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("begin");
+  std::map<std::string, long long> kept;  // what the file held above a raised value
   {
-    Statement write(db_, kWriteRow);
-    if (!write.prepared()) return fail("prepare");
+    Statement write(db_, kWriteRow), raise(db_, kRaiseRow), read(db_, kReadRow);
+    if (!write.prepared() || !raise.prepared() || !read.prepared()) return fail("prepare");
     for (const auto& [key, value] : pending_) {
+      if (auto r = raised_.find(key); r != raised_.end()) {
+        sqlite3_stmt* s = raise.get();
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(s, 2, std::get<long long>(value));
+        sqlite3_bind_int64(s, 3, r->second);
+        if (sqlite3_step(s) != SQLITE_DONE) return fail("write");
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        sqlite3_stmt* q = read.get();
+        sqlite3_bind_text(q, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(q) == SQLITE_ROW && sqlite3_column_int64(q, 0) != std::get<long long>(value))
+          kept[key] = sqlite3_column_int64(q, 0);
+        sqlite3_reset(q);
+        sqlite3_clear_bindings(q);
+        continue;
+      }
       sqlite3_stmt* s = write.get();
       const bool isBool = std::holds_alternative<bool>(value);
       sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -325,6 +360,9 @@ bool Box::save() {
   }
   if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("commit");
   pending_.clear();
+  raised_.clear();
+  // Another game saved a higher value: from now on this box holds it too.
+  for (const auto& [key, value] : kept) values_[key] = value;
   return true;
 }
 
@@ -342,10 +380,30 @@ Store::Store(std::string dataDir, EventLog& log) : dir_(std::move(dataDir)), log
     inMemoryOnly_ = true;
     std::fprintf(stderr, "pimlet-vossik: data folder \"%s\" cannot be made (%s); nothing will be saved this run\n",
                  dir_.c_str(), ec.message().c_str());
+    return;
+  }
+  lockFolder();
+}
+
+/// Another run on the same folder is told so; both go on, since saves merge (see `save`).
+void Store::lockFolder() {
+  const std::string lockPath = (fs::path(dir_) / "store.lock").string();
+  lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lockFd_ < 0) return;  // a read-only folder: the boxes report what they cannot do
+  if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+    std::fprintf(stderr,
+                 "pimlet-vossik: another game is open on the data folder \"%s\"; each save writes only the keys "
+                 "this game changed, and never lowers a best score or a world's progress\n",
+                 dir_.c_str());
+    ::close(lockFd_);
+    lockFd_ = -1;
   }
 }
 
-Store::~Store() = default;
+Store::~Store() {
+  boxes_.clear();
+  if (lockFd_ >= 0) ::close(lockFd_);
+}
 
 Box& Store::box(const std::string& name) {
   auto it = boxes_.find(name);

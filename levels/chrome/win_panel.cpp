@@ -3,6 +3,7 @@
 #include "engine/display/factory.h"
 #include "game/slot_plan.h"
 #include "game/star_rating.h"
+#include "game/stored_values.h"
 
 namespace pv::levels {
 
@@ -44,7 +45,7 @@ void WinPanel::RotateFinalPimlet(long long levelScore, int slot, long long store
   bool save = false;
   const char* welldone = "IMAGES/welldone1.png";
   if (levelScore >= storedBest) {
-    box_.set(values_.bestKey(slot), static_cast<long long>(levelScore));
+    pv::scores::raiseBest(box_, values_.bestKey(slot), levelScore);
     welldone = "IMAGES/welldone2.png";
     save = true;
   }
@@ -72,9 +73,9 @@ void WinPanel::RotateFinalPimlet(long long levelScore, int slot, long long store
                Easing::InOutExpo);
 
   // A scene without a progress key (a rocket course) never moves progress on.
-  const long long progress = values_.progressKey.empty() ? 0 : box_.getInt(values_.progressKey, 1);
+  const long long progress = values_.progressKey.empty() ? 0 : pv::scores::storedProgress(box_, values_.progressKey);
   if (!values_.progressKey.empty() && progress == slot) {
-    box_.set(values_.progressKey, static_cast<long long>(unlockedAfter(slot)));
+    pv::scores::raiseProgress(box_, values_.progressKey, unlockedAfter(slot));
     save = true;
   }
   if (save) box_.save();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/engine/picture_bombs.h"
 #include "tests/support/headless_game.h"
 
 using namespace pvtest;
@@ -112,17 +114,44 @@ TEST(GameBinary, BadOptionsAndMalformedScriptsExitWithStatusTwoBeforeWritingAnyt
     std::string args;
     std::string says;
   };
+  const std::string hex = work.path() + "/hex.script", nul = work.path() + "/nul.script";
+  std::ofstream(hex) << "at 100 tap 0x1p4 5\n";
+  std::ofstream(nul, std::ios::binary) << "at 100 tap 10 10\nat 200 tap 10 10" << std::string(1, '\0') << "junk\n";
   for (const Case& c : {Case{"--headless --frobnicate", "unknown option \"--frobnicate\""},
                         Case{"--headless --until", "--until needs a value"},
-                        Case{"--headless --script '" + bad + "'", "bad.script:2:"}}) {
+                        Case{"--headless --until +100", "--until takes a whole number"},
+                        Case{"--headless --until ' 100'", "--until takes a whole number"},
+                        Case{"--headless --start nosuch", "--start names no scene of the game: \"nosuch\""},
+                        Case{"--headless --script '" + work.path() + "'", "is a folder, not a file"},
+                        Case{"--headless --script '" + hex + "'", "hex.script:1:"},
+                        Case{"--headless --script '" + nul + "'", "nul.script:2: the line holds the control character 0x00"},
+                        Case{"--headless --script '" + bad + "'", "bad.script:2:"},
+                        Case{"--headless --events '" + work.path() + "/no/such/events.jsonl'", "cannot write the event log"}}) {
     const std::string data = work.path() + "/D";
-    Outcome r = runGame(c.args + " --data-dir '" + data + "' --events '" + work.path() + "/E'", work.path());
+    Outcome r = runGame("--data-dir '" + data + "' --events '" + work.path() + "/E' " + c.args, work.path());
     EXPECT_EQ(r.status, 2) << c.args;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("pimlet-vossik: "), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(data)) << c.args;
     EXPECT_FALSE(fs::exists(work.path() + "/E")) << c.args;
   }
+}
+
+TEST(GameBinary, AShotOrDumpThatCannotBeWrittenIsReportedWithItsScriptLine) {
+  TempDir work;
+  const std::string script = work.path() + "/out.script";
+  std::ofstream(script) << "at 500 dump " << work.path() << "/no/such/folder/menu.json\n"
+                        << "at 600 shot " << work.path() << "/no/such/folder/menu.png\n"
+                        << "at 700 dump " << work.path() << "/menu.json\n";
+  Outcome r = runGame("--headless --data-dir '" + work.path() + "/D' --script '" + script + "'", work.path());
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_NE(r.err.find("out.script:1: the display dump \"" + work.path() + "/no/such/folder/menu.json\" was not written"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("out.script:2: the screenshot \"" + work.path() + "/no/such/folder/menu.png\" was not written"),
+            std::string::npos)
+      << r.err;
+  EXPECT_TRUE(fs::exists(work.path() + "/menu.json"));  // the run went on
 }
 
 TEST(GameBinary, ADamagedBoxIsKeptAsideAndTheGameStartsFromDefaults) {
@@ -145,17 +174,30 @@ TEST(GameBinary, ADamagedBoxIsKeptAsideAndTheGameStartsFromDefaults) {
   EXPECT_EQ(readBoxFile(data, "scores").size(), 7u + 72u);
 }
 
-TEST(GameBinary, AMissingPictureIsReportedOnceByNameAndTheGameRuns) {
-  TempDir work;
-  const std::string assets = work.path() + "/assets";
-  fs::copy(testAssets(), assets, fs::copy_options::recursive);
-  for (const char* f : {"IMAGES/title.png", "IMAGES/title@2.png"}) fs::remove(fs::path(assets) / f);
-  const std::string script = work.path() + "/s.script";
-  std::ofstream(script) << "at 3000 shot " << work.path() << "/menu.png\n";
-  Outcome r = runGame("--headless --data-dir '" + work.path() + "/D' --assets '" + assets + "' --script '" + script + "'",
-                  work.path());
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(lines(r.err), 1) << r.err;
-  EXPECT_NE(r.err.find("\"IMAGES/title.png\""), std::string::npos) << r.err;
-  EXPECT_TRUE(fs::exists(work.path() + "/menu.png"));
+TEST(GameBinary, AMissingPictureOrAPictureBombIsReportedOnceByNameAndTheGameRuns) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> spoil;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"missing", [](const fs::path& f) { fs::remove(f); }, "\"IMAGES/title.png\""},
+      // a 69-byte file that claims 20000 x 20000: refused before it is decoded
+      {"bomb", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << pngBomb(20000, 20000); },
+       "title.png (it claims 20000 x 20000 pixels, more than 4096 x 4096)"},
+  };
+  for (const Case& c : cases) {
+    TempDir work;
+    const std::string assets = work.path() + "/assets";
+    fs::copy(testAssets(), assets, fs::copy_options::recursive);
+    for (const char* f : {"IMAGES/title.png", "IMAGES/title@2.png"}) c.spoil(fs::path(assets) / f);
+    const std::string script = work.path() + "/s.script";
+    std::ofstream(script) << "at 3000 shot " << work.path() << "/menu.png\n";
+    Outcome r = runGame("--headless --data-dir '" + work.path() + "/D' --assets '" + assets + "' --script '" + script + "'",
+                        work.path());
+    ASSERT_EQ(r.status, 0) << c.what << ": " << r.err;
+    EXPECT_EQ(lines(r.err), 1) << c.what << ": " << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.what << ": " << r.err;
+    EXPECT_TRUE(fs::exists(work.path() + "/menu.png")) << c.what;
+  }
 }

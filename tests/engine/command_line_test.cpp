@@ -53,6 +53,13 @@ TEST(CommandLine, RejectsBadOptionsWithOneClearLine) {
       {{"--data-dir", ""}, "--data-dir"},
       {{"--data"}, "option --data needs a value"},
       {{"--data", "--headless"}, "option --data needs a value"},
+      {{"--until", "+100"}, "--until"},
+      {{"--until", " 100"}, "--until"},
+      {{"--until", "100 "}, "--until"},
+      {{"--until", "0x64"}, "--until"},
+      {{"--seed", "+7"}, "--seed"},
+      {{"--seed", "99999999999999999999"}, "--seed"},
+      {{"--world", "02 "}, "--world"},
   };
   for (const auto& [args, says] : cases) {
     std::string err;
@@ -93,6 +100,16 @@ TEST(Script, ReadsEveryCommandInTimeOrderAndATapEndsOneFrameLater) {
   EXPECT_EQ((*s)[8].kind, ScriptCommand::Kind::Quit);
 }
 
+TEST(Script, NumbersAreDecimalInEveryPlainForm) {
+  std::string err;
+  auto s = parseScript("at 10 tap -3.5 .25\r\nat 20\ttap 1e2 7.\n", "s.script", err);
+  ASSERT_TRUE(s) << err;
+  EXPECT_DOUBLE_EQ((*s)[0].touch.x, -3.5);
+  EXPECT_DOUBLE_EQ((*s)[0].touch.y, 0.25);
+  EXPECT_DOUBLE_EQ((*s)[1].touch.x, 100);  // the second tap goes down before the first lifts
+  EXPECT_DOUBLE_EQ((*s)[1].touch.y, 7);
+}
+
 TEST(Script, AMalformedLineIsReportedWithItsFileAndLineNumber) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"at 10 tap 1\n", "tap"},
@@ -102,6 +119,17 @@ TEST(Script, AMalformedLineIsReportedWithItsFileAndLineNumber) {
       {"at 10 down x 1 1\n", "ID"},
       {"at 10 tap 1 1e999\n", "tap"},
       {"at 10 shot\n", "shot FILE"},
+      {"at 10 tap 0x1p4 5\n", "tap"},
+      {"at 10 tap 10 nan\n", "tap"},
+      {"at 10 tap 10 inf\n", "tap"},
+      {"at 10 tap +3 5\n", "tap"},
+      {"at 10 tap . 5\n", "tap"},
+      {"at 10 tap 3e 5\n", "tap"},
+      {"at 0x10 tap 3 5\n", "MS"},
+      {"at +10 tap 3 5\n", "MS"},
+      {"at 10 down 0x1 3 5\n", "ID"},
+      {std::string("at 10 tap 10 10") + '\0' + "junk\n", "control character 0x00"},
+      {"at 10 tap 10 10\x01\n", "control character 0x01"},
   };
   for (const auto& [text, says] : cases) {
     std::string err;

@@ -17,6 +17,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/text_measurer.h"
+#include "tests/engine/picture_bombs.h"
 #include "tests/engine/temp_folder.h"
 
 namespace {
@@ -385,6 +386,32 @@ TEST_F(RenderTest, UnreadablePictureIsReportedOnceByName) {
   ASSERT_NE(first, std::string::npos) << err;
   EXPECT_EQ(err.find(path, first + 1), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST_F(RenderTest, APictureClaimingMoreThan4096PixelsASideIsRefusedBeforeDecodingAndDrawnAsAChecker) {
+  std::filesystem::create_directories(folder.file("IMAGES"));
+  const std::pair<const char*, std::string> bombs[] = {
+      {"IMAGES/bomb.png", pvtest::pngBomb(20000, 20000)},
+      {"IMAGES/wide.png", pvtest::pngBomb(60000, 60000)},
+      {"IMAGES/tall.png", pvtest::pngBomb(1, 4097)},
+      {"IMAGES/bomb.jpg", pvtest::jpegBomb(5000, 100)},
+      {"IMAGES/bomb.gif", std::string("GIF89a\xff\xff\x01\x00\x00\x00\x00", 13)},
+      {"IMAGES/bomb.bmp", std::string("BM\0\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x00\x20\0\0\x00\x20\0\0\x01\0\x20\0", 30)},
+  };
+  for (const auto& [name, bytes] : bombs) {
+    std::ofstream(folder.file(name), std::ios::binary) << bytes;
+    stage->clear();
+    auto img = engine::newImage(assets, stage.get(), name, 80, 80);
+    img->setPosition(240, 160);
+    ::testing::internal::CaptureStderr();
+    const Shot shot = shoot(*stage, 1);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(folder.file(name)), std::string::npos) << err;
+    EXPECT_NE(err.find("more than 4096 x 4096"), std::string::npos) << err;
+    EXPECT_TRUE(near(shot.at(205, 125), kMagenta)) << name;
+    EXPECT_TRUE(near(shot.at(215, 125), kBlack)) << name;
+  }
+  EXPECT_EQ(std::string(pvtest::pngBomb(20000, 20000)).size(), 69u);
 }
 
 TEST_F(RenderTest, TextIsDrawnInItsColourInsideItsBox) {

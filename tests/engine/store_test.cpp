@@ -435,3 +435,59 @@ TEST_F(StoreTest, WritesAndSavesAreInTheEventLog) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StoreTest, TwoStoresOnOneFolderEachSaveOnlyTheirOwnKeysAndTheSecondIsTold) {
+  Store first(dir(), log_);
+  first.box("scores").set("shared", 1LL);
+  ASSERT_TRUE(first.box("scores").save());
+  ::testing::internal::CaptureStderr();
+  Store second(dir(), log_);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("another game is open on the data folder"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  Box& a = first.box("scores");
+  Box& b = second.box("scores");  // reads "shared" 1
+
+  a.set("shared", 5LL);
+  a.set("mine", true);
+  ASSERT_TRUE(a.save());
+  b.set("yours", 7LL);
+  ASSERT_TRUE(b.save());  // writes "yours" only: "shared" stays 5
+  EXPECT_EQ(RawDb(scoresPath()).rows("SELECT key, value FROM kv ORDER BY key"),
+            (std::vector<std::string>{"mine|1", "shared|5", "yours|7"}));
+}
+
+TEST_F(StoreTest, ARaisedValueNeverGoesLowerThroughASave) {
+  Store store(dir(), log_);
+  Box& box = store.box("scores");
+  RawDb raw(scoresPath());
+  raw.must("INSERT INTO kv VALUES ('higher', 'int', 9), ('lower', 'int', 2), ('damaged', 'int', 999), "
+           "('flag', 'bool', 1)");
+  struct Case {
+    const char* key;
+    long long raised;
+    long long kept;
+  } cases[] = {
+      {"higher", 5, 9},    // another game's higher value stays
+      {"lower", 5, 5},     // a higher value replaces a lower one
+      {"damaged", 5, 5},   // a value above the ceiling is no value of the key
+      {"flag", 5, 5},      // nor is a value of another kind
+      {"missing", 5, 5},
+  };
+  for (const Case& c : cases) box.raise(c.key, c.raised, 100);
+  ASSERT_TRUE(box.save());
+  for (const Case& c : cases) {
+    EXPECT_EQ(raw.rows(std::string("SELECT kind, value FROM kv WHERE key = '") + c.key + "'"),
+              (std::vector<std::string>{"int|" + std::to_string(c.kept)}))
+        << c.key;
+    EXPECT_EQ(box.getInt(c.key, -1), c.kept) << c.key;  // the box takes what the file kept
+  }
+  // a plain store still writes what it is given
+  box.set("higher", 1LL);
+  ASSERT_TRUE(box.save());
+  EXPECT_EQ(raw.rows("SELECT value FROM kv WHERE key = 'higher'"), (std::vector<std::string>{"1"}));
+}
+
+}  // namespace

@@ -12,14 +12,6 @@ using nlohmann::json;
 
 namespace {
 
-engine::RunOptions startIn(const char* scene, int world, int level) {
-  engine::RunOptions o;
-  o.startScene = scene;
-  o.world = world;
-  o.level = level;
-  return o;
-}
-
 /// The children of the scene on screen.
 std::size_t objectsOnScreen(const HeadlessGame& g) {
   const json d = g.dump();

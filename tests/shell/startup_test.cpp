@@ -77,20 +77,20 @@ TEST(StartUp, ALaterRunWritesNothingButStillSavesAndKeepsThePlayersChoices) {
   EXPECT_EQ(file.at("World1x3"), 7200);
 }
 
-TEST(StartUp, AWorldWithoutItsFirstBestScoreGetsAll24SetToZeroAndNothingElseIsWritten) {
+TEST(StartUp, AWorldWithoutItsFirstBestScoreGetsOnlyItsMissingScoresAndKeepsTheRest) {
   TempDir dir;
   { HeadlessGame first(dir.path()); }
   seedBox(dir.path(), "scores", {{"World2x5", 7777LL}, {"World1x4", 8100LL}});
-  deleteBoxKeys(dir.path(), "scores", {"World2x1"});
+  deleteBoxKeys(dir.path(), "scores", {"World2x1", "World2x9"});
 
   HeadlessGame g(dir.path());
-  std::vector<std::string> expected;
-  for (int s = 1; s <= 24; ++s) expected.push_back(pv::scores::bestKey(2, s));
-  EXPECT_EQ(storedKeys(g), expected);
+  EXPECT_EQ(storedKeys(g), (std::vector<std::string>{"World2x1", "World2x9"}));
   for (const auto& e : g.eventsOf("store")) EXPECT_EQ(e["value"], 0);
   const auto file = readBoxFile(dir.path(), "scores");
-  EXPECT_EQ(file.at("World2x5"), 0);     // whatever it held
+  EXPECT_EQ(file.size(), 7u + 72u);
+  EXPECT_EQ(file.at("World2x5"), 7777);  // a good score is never written over
   EXPECT_EQ(file.at("World1x4"), 8100);  // other worlds stay as they were
+  EXPECT_EQ(file.at("World2x1"), 0);
 }
 
 TEST(StartUp, AGapAfterAWorldsFirstSlotIsLeftAlone) {

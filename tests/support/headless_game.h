@@ -69,6 +69,16 @@ class HeadlessGame {
   std::unique_ptr<engine::Engine> engine_;
 };
 
+/// Options that open SCENE for world W, slot L after start-up, as --start, --world and
+/// --level do.
+inline engine::RunOptions startIn(const std::string& scene, int world, int level) {
+  engine::RunOptions o;
+  o.startScene = scene;
+  o.world = world;
+  o.level = level;
+  return o;
+}
+
 /// Every node of a dump (depth first, back to front) for which pred holds.
 std::vector<nlohmann::json> findNodes(const nlohmann::json& tree, const std::function<bool(const nlohmann::json&)>& pred);
 /// Nodes showing a given picture.
