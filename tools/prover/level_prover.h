@@ -23,6 +23,8 @@ struct Proof {
   long long score = 0;
   int stars = 0;
   std::vector<long long> hopPoints;
+  /// The touches of the winning play besides the fire button, in the words of `describe`.
+  std::vector<std::string> touches;
   /// Shots whose neighbouring frames were replayed through the whole level and won too.
   bool neighboursWin = false;
   std::string trouble;  // where the search stopped, when it did
