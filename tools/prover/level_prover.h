@@ -14,6 +14,8 @@ struct ProverSettings {
   int fireWindow = 120;
   /// Tells on stderr how near the tried shots of a hop that cannot be won came.
   bool trace = false;
+  /// Where --check writes the flights it replays, when it is asked to.
+  std::string pathDir;
 };
 
 /// A level's winning input, with what it earned.

@@ -16,10 +16,11 @@
 namespace {
 
 const char* kUsage =
-    "usage: pv-prover [--world W] [--level N]... [--out DIR] [--assets DIR] [--jobs J] [--window FRAMES] [--trace] [--check]\n"
+    "usage: pv-prover [--world W] [--level N]... [--out DIR] [--assets DIR] [--jobs J] [--window FRAMES] [--trace] [--check [--paths DIR]]\n"
     "  Searches a winning input script for each level (default: every vossik level of the world)\n"
     "  and writes DIR/wW-lNN.script (default DIR: the world's solutions folder).\n"
-    "  --check replays the scripts already in DIR instead and reports what their plays come near.\n";
+    "  --check replays the scripts already in DIR instead and reports what their plays come near;\n"
+    "  --paths writes the pimlet's flight in each of them to DIR/pathN.txt.\n";
 
 std::vector<int> world1Levels() { return {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23}; }
 
@@ -40,7 +41,9 @@ int checkScripts(const std::vector<int>& levels, const std::string& dir, const p
       if (line.rfind("at ", 0) == 0) script += line + "\n", ++inputs;
     const fs::path scratch = fs::temp_directory_path() / ("pv-prover-check-" + std::to_string(::getpid()));
     fs::create_directories(scratch);
-    const auto r = pv::prover::reportPlay(scratch.string(), st.assetsDir, st.world, n, script);
+    std::FILE* path = st.pathDir.empty() ? nullptr : std::fopen((st.pathDir + "/path" + std::to_string(n) + ".txt").c_str(), "w");
+    const auto r = pv::prover::reportPlay(scratch.string(), st.assetsDir, st.world, n, script, path);
+    if (path) std::fclose(path);
     std::error_code ec;
     fs::remove_all(scratch, ec);
     lost += !r.won;
@@ -76,6 +79,7 @@ int main(int argc, char** argv) {
     else if (a == "--window") st.fireWindow = std::max(3, std::atoi(value().c_str()));
     else if (a == "--trace") st.trace = true;
     else if (a == "--check") check = true;
+    else if (a == "--paths") st.pathDir = value();
     else {
       std::fprintf(stderr, "pv-prover: unknown option %s\n%s", a.c_str(), kUsage);
       return 2;

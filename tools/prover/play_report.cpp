@@ -32,7 +32,7 @@ std::string logName(const pv::levels::Log& log) {
 }  // namespace
 
 PlayReport reportPlay(const std::string& dataDir, const std::string& assetsDir, int world, int levelNo,
-                      const std::string& script) {
+                      const std::string& script, std::FILE* path) {
   PlayReport rep;
   LevelSession s(dataDir, assetsDir, world, levelNo);
   if (!s.addLines(script)) return rep;
@@ -55,6 +55,7 @@ PlayReport reportPlay(const std::string& dataDir, const std::string& assetsDir, 
     const auto& p = level->pimlet();
     if (!p) continue;
     const double r = 15 * level->LevelScale();
+    if (path) std::fprintf(path, "%lld %.1f %.1f %d\n", s.frame(), p->x(), p->y(), level->currentVossik());
     std::size_t k = 0;
     for (const auto& log : level->logs()) {
       const auto& im = *log.image;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,9 @@ struct PlayReport {
   std::vector<Nearness> objects;  // every log and balloon, and the banana
 };
 
+/// With `path`, writes the flying pimlet's world position each frame there ("frame x y hop").
 PlayReport reportPlay(const std::string& dataDir, const std::string& assetsDir, int world, int level,
-                      const std::string& script);
+                      const std::string& script, std::FILE* path = nullptr);
 
 /// "log 3 (mover) 12, balloon 1 0": the objects that came within `within` points.
 std::string nearList(const PlayReport& r, double within);

@@ -83,7 +83,7 @@ std::vector<PlayerTouch> touchesWithin(const pv::levels::Game1& level, long long
       }
     } else if (log.myMoveMent == "SlideSide" || log.myMoveMent == "SlideUp") {
       t.kind = PlayerTouch::Kind::Slide;
-      for (double by : {-160.0, -120.0, -80.0, -50.0, 50.0, 80.0, 120.0, 160.0}) {
+      for (double by : {-50.0, 50.0, -80.0, 80.0, -120.0, 120.0, -160.0, 160.0}) {
         t.by = by;
         if (!touchLines(level, t).empty()) out.push_back(t);
       }
