@@ -1,7 +1,8 @@
 // World 1's winning scripts as a player who is off by a frame plays them: every input (a
 // FIRE tap, a tap on a log or a balloon, a drag) moved one frame earlier or later, with
 // every input after it moved the same way, still wins when the game binary replays it.
-// And where a level's play needs a touch, the script without its touches loses.
+// And where a level's play needs a touch, the script without its touches loses. The shift
+// replays are many, so the sanitizer build leaves them to the release build.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +27,9 @@ bool touchesBesidesFire(const std::vector<pvtest::ScriptLine>& lines) {
 class World1Timing : public ::testing::TestWithParam<int> {};
 
 TEST_P(World1Timing, EveryInputAFrameEarlierOrLaterStillWins) {
+#ifdef PV_SANITIZED_BUILD
+  GTEST_SKIP() << "some five hundred replays: run in the release build";
+#endif
   const int level = GetParam();
   const auto lines = linesOf(level);
   const auto inputs = pvtest::playerInputs(lines);
@@ -49,6 +53,17 @@ TEST_P(World1Timing, APlayThatNeedsATouchLosesWithoutIt) {
   const auto r = pvtest::replayLevel(level, pvtest::scriptText(fireOnly));
   EXPECT_FALSE(r.won()) << "level " << level << ": the script wins without its touches";
   EXPECT_TRUE(r.lost) << "level " << level << ": without its touches the play should end on the loss screen";
+}
+
+TEST(World1Touches, TheHintLevelsAndAtLeastTenLevelsArePlayedWithATouch) {
+  int touching = 0;
+  for (int level : kWorld1Levels) {
+    const bool touches = touchesBesidesFire(linesOf(level));
+    touching += touches;
+    if (level == 4 || level == 7 || level == 9)
+      EXPECT_TRUE(touches) << "level " << level << " teaches a touch on its hint card and its play makes it";
+  }
+  EXPECT_GE(touching, 10) << "levels whose winning play touches a log or a balloon";
 }
 
 INSTANTIATE_TEST_SUITE_P(World1, World1Timing, ::testing::ValuesIn(kWorld1Levels),

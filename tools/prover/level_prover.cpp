@@ -144,6 +144,9 @@ Proof searchLevel(int levelNo, const ProverSettings& st, const std::vector<int>&
             const int j = i + d;
             return j >= 0 && j < static_cast<int>(o.size()) ? j : -1;
           }, minMargin[hop - 1]);
+        }, [&](long long fireFrame) {
+          const long long k = fireFrame - first;
+          return k >= 0 && k < static_cast<long long>(out.size()) && out[k].made;
         });
       if (pick < 0 && !touched) {
         int made = 0;

@@ -113,8 +113,13 @@ int main(int argc, char** argv) {
     std::snprintf(name, sizeof name, "w%d-l%02d.script", st.world, n);
     std::ofstream out(fs::path(outDir) / name);
     out << "# World " << st.world << ", level " << n << ": a winning play found by pv-prover.\n"
-        << "# Score " << p.score << ", " << (p.stars ? p.stars : starsFor(p.score)) << " stars; every shot also wins a frame earlier or later.\n"
+        << "# Score " << p.score << ", " << (p.stars ? p.stars : starsFor(p.score)) << " stars; every input also wins a frame earlier or later, with the inputs after it.\n"
         << "# Hops: " << hops << "\n"
+        << "# Touches: " << (p.touches.empty() ? "none" : [&] {
+             std::string all;
+             for (const auto& t : p.touches) all += (all.empty() ? "" : ", ") + t;
+             return all;
+           }()) << "\n"
         << p.script;
     std::string touches;
     for (const auto& t : p.touches) touches += (touches.empty() ? "" : ", ") + t;

@@ -7,7 +7,7 @@
 namespace pv::prover {
 
 std::optional<HopMove> searchTouchedShot(LevelSession& s, long long first, int window, int jobs,
-                                         const ShotPicker& pick) {
+                                         const ShotPicker& pick, const std::function<bool(long long)>& plainWins) {
   auto* level = s.level();
   if (!level) return std::nullopt;
   std::optional<HopMove> best;
@@ -17,7 +17,9 @@ std::optional<HopMove> searchTouchedShot(LevelSession& s, long long first, int w
     const long long shotFrom = t.frame + touchFrames(t) + 1;
     std::vector<HopMove> moves;
     for (int f = 0; f < window; ++f) moves.push_back({shotFrom + f, std::nullopt, {t}});
-    const std::vector<HopOutcome> out = tryMoves(s, moves, jobs);
+    std::vector<HopOutcome> out = tryMoves(s, moves, jobs);
+    for (std::size_t k = 0; k < out.size(); ++k)
+      if (plainWins(moves[k].fireFrame)) out[k].made = false;
     const int i = pick(out);
     if (i < 0) continue;
     long long points = out[i].points;
