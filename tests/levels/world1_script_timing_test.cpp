@@ -60,8 +60,9 @@ TEST(World1Touches, TheHintLevelsAndAtLeastTenLevelsArePlayedWithATouch) {
   for (int level : kWorld1Levels) {
     const bool touches = touchesBesidesFire(linesOf(level));
     touching += touches;
-    if (level == 4 || level == 7 || level == 9)
+    if (level == 4 || level == 7 || level == 9) {
       EXPECT_TRUE(touches) << "level " << level << " teaches a touch on its hint card and its play makes it";
+    }
   }
   EXPECT_GE(touching, 10) << "levels whose winning play touches a log or a balloon";
 }
