@@ -31,6 +31,12 @@ HopOutcome runMove(LevelSession& s, const HopMove& move, std::string* lines) {
   if (!level) return out;
   const int hop = level->currentVossik();
   const long long before = level->levelScore();
+  for (const PlayerTouch& t : move.touches) {
+    const std::string touch = touchLines(*level, t);
+    if (touch.empty()) return out;
+    s.addLines(touch);
+    if (lines) *lines += touch;
+  }
   const std::string fire = tapLine(move.fireFrame, level->fireButton()->x(), level->fireButton()->y());
   s.addLines(fire);
   if (lines) *lines += fire;

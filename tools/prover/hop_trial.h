@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/prover/level_session.h"
+#include "tools/prover/player_touch.h"
 
 namespace pv::prover {
 
@@ -14,6 +15,8 @@ struct HopMove {
   long long fireFrame = 0;
   /// Frames after the balloon caught the pimlet; none: the balloon is left alone.
   std::optional<int> popAfter;
+  /// Touches on logs made before the shot, each at its own frame.
+  std::vector<PlayerTouch> touches;
 };
 
 /// How a tried hop ended.

@@ -10,6 +10,8 @@
 
 #include "levels/vossik_level.h"
 #include "tools/prover/hop_trial.h"
+#include "tools/prover/script_shift.h"
+#include "tools/prover/touch_search.h"
 
 namespace pv::prover {
 
@@ -82,36 +84,6 @@ bool scriptWins(const ProverSettings& st, int levelNo, const std::string& script
   return code == 0;
 }
 
-std::string shifted(const std::vector<std::string>& hops, std::size_t which, int frames) {
-  std::string out;
-  for (std::size_t i = 0; i < hops.size(); ++i) {
-    if (i != which) {
-      out += hops[i];
-      continue;
-    }
-    // the first line of a hop is its shot
-    std::istringstream in(hops[i]);
-    std::string line;
-    bool first = true;
-    while (std::getline(in, line)) {
-      if (first) {
-        char at[8], tap[8];
-        long long ms;
-        double x, y;
-        if (std::sscanf(line.c_str(), "%7s %lld %7s %lf %lf", at, &ms, tap, &x, &y) == 5) {
-          const long long frame = (ms * 30 + 999) / 1000 + frames;
-          char buf[96];
-          std::snprintf(buf, sizeof buf, "at %lld tap %.0f %.0f", LevelSession::msForFrame(frame), x, y);
-          line = buf;
-        }
-        first = false;
-      }
-      out += line + "\n";
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 namespace {
@@ -165,7 +137,18 @@ Proof searchLevel(int levelNo, const ProverSettings& st, const std::vector<int>&
           if (pops[j].fireFrame == pops[i].fireFrame + d && pops[j].popAfter == pops[i].popAfter) return j;
         return -1;
       }, 1);
-      if (pick < 0) {
+      std::optional<HopMove> touched;
+      if (pick < 0)
+        touched = searchTouchedShot(s, first, st.fireWindow, st.jobs, [&](const std::vector<HopOutcome>& o) {
+          return bestMove(o, [&](int i, int d) {
+            const int j = i + d;
+            return j >= 0 && j < static_cast<int>(o.size()) ? j : -1;
+          }, minMargin[hop - 1]);
+        }, [&](long long fireFrame) {
+          const long long k = fireFrame - first;
+          return k >= 0 && k < static_cast<long long>(out.size()) && out[k].made;
+        });
+      if (pick < 0 && !touched) {
         int made = 0;
         for (const auto& o : out) made += o.made;
         proof.trouble = "no shot from vossik " + std::to_string(hop) + " wins with a frame to spare (" +
@@ -183,7 +166,7 @@ Proof searchLevel(int levelNo, const ProverSettings& st, const std::vector<int>&
         }();
         return proof;
       }
-      chosen = pops[pick];
+      chosen = touched ? *touched : pops[pick];
     }
     std::string lines;
     const HopOutcome made = playMove(s, chosen, lines);
@@ -192,6 +175,8 @@ Proof searchLevel(int levelNo, const ProverSettings& st, const std::vector<int>&
       return proof;
     }
     hopLines.push_back(lines);
+    for (const PlayerTouch& t : chosen.touches) proof.touches.push_back(describe(t));
+    if (chosen.popAfter) proof.touches.push_back("pop balloon " + std::to_string(s.level()->carriedBalloon()));
     proof.hopPoints.push_back(made.points);
   }
   for (auto& h : hopLines) proof.script += h;
@@ -202,12 +187,13 @@ Proof searchLevel(int levelNo, const ProverSettings& st, const std::vector<int>&
   proof.stars = s.level() ? s.level()->winPanel().starCount() : 0;
   session.reset();
   proof.neighboursWin = scriptWins(st, levelNo, proof.script);
-  for (std::size_t i = 0; proof.neighboursWin && i < hopLines.size(); ++i)
+  const std::size_t inputs = inputsOf(proof.script).size();
+  for (std::size_t i = 0; proof.neighboursWin && i < inputs; ++i)
     for (int d : {-1, 1})
-      if (int stuck = 0; !scriptWins(st, levelNo, shifted(hopLines, i, d), &stuck)) {
+      if (int stuck = 0; !scriptWins(st, levelNo, shiftFrom(proof.script, i, d), &stuck)) {
         proof.neighboursWin = false;
-        proof.trouble = "shot " + std::to_string(i + 1) + " a frame " + (d < 0 ? "earlier" : "later") +
-                        " loses at vossik " + std::to_string(stuck);
+        proof.trouble = "input " + std::to_string(i + 1) + " and those after it a frame " +
+                        (d < 0 ? "earlier" : "later") + " lose at vossik " + std::to_string(stuck);
         failedShot = std::max(failedShot, stuck - 1);
       }
   return proof;

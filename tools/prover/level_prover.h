@@ -14,6 +14,8 @@ struct ProverSettings {
   int fireWindow = 120;
   /// Tells on stderr how near the tried shots of a hop that cannot be won came.
   bool trace = false;
+  /// Where --check writes the flights it replays, when it is asked to.
+  std::string pathDir;
 };
 
 /// A level's winning input, with what it earned.
@@ -23,6 +25,8 @@ struct Proof {
   long long score = 0;
   int stars = 0;
   std::vector<long long> hopPoints;
+  /// The touches of the winning play besides the fire button, in the words of `describe`.
+  std::vector<std::string> touches;
   /// Shots whose neighbouring frames were replayed through the whole level and won too.
   bool neighboursWin = false;
   std::string trouble;  // where the search stopped, when it did

@@ -14,14 +14,44 @@
 #include "game/scores.h"
 #include "levels/world_theme.h"
 #include "tools/prover/level_prover.h"
+#include "tools/prover/play_report.h"
 
 namespace {
 
 const char* kUsage =
-    "usage: pv-prover [--world W] [--level N]... [--out DIR] [--assets DIR] [--jobs J] [--window FRAMES] [--trace]\n"
+    "usage: pv-prover [--world W] [--level N]... [--out DIR] [--assets DIR] [--jobs J] [--window FRAMES] [--trace] [--check [--paths DIR]]\n"
     "  Searches a winning input script for each level (default: every vossik level of the world)\n"
-    "  and writes DIR/wW-lNN.script (default DIR: the world's solutions folder).\n";
+    "  and writes DIR/wW-lNN.script (default DIR: the world's solutions folder).\n"
+    "  --check replays the scripts already in DIR instead and reports what their plays come near;\n"
+    "  --paths writes the pimlet's flight in each of them to DIR/pathN.txt.\n";
 
+
+/// Replays each stored script and tells its score and what its play comes near.
+int checkScripts(const std::vector<int>& levels, const std::string& dir, const pv::prover::ProverSettings& st) {
+  namespace fs = std::filesystem;
+  int lost = 0;
+  std::printf("| level | score | inputs | comes within 40 points of |\n|---|---|---|---|\n");
+  for (int n : levels) {
+    char name[32];
+    std::snprintf(name, sizeof name, "w%d-l%02d.script", st.world, n);
+    std::ifstream in(fs::path(dir) / name);
+    std::string script, line;
+    int inputs = 0;
+    while (std::getline(in, line))
+      if (line.rfind("at ", 0) == 0) script += line + "\n", ++inputs;
+    const fs::path scratch = fs::temp_directory_path() / ("pv-prover-check-" + std::to_string(::getpid()));
+    fs::create_directories(scratch);
+    std::FILE* path = st.pathDir.empty() ? nullptr : std::fopen((st.pathDir + "/path" + std::to_string(n) + ".txt").c_str(), "w");
+    const auto r = pv::prover::reportPlay(scratch.string(), st.assetsDir, st.world, n, script, path);
+    if (path) std::fclose(path);
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+    lost += !r.won;
+    std::printf("| %d | %s%lld | %d | %s |\n", n, r.won ? "" : "lost at ", r.score, inputs, pv::prover::nearList(r, 40).c_str());
+    std::fflush(stdout);
+  }
+  return lost == 0 ? 0 : 1;
+}
 
 }  // namespace
 
@@ -31,6 +61,7 @@ int main(int argc, char** argv) {
   st.assetsDir = PV_DEFAULT_ASSETS;
   std::vector<int> levels;
   std::string outDir;
+  bool check = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&]() -> std::string {
@@ -47,6 +78,8 @@ int main(int argc, char** argv) {
     else if (a == "--jobs") st.jobs = std::max(1, std::atoi(value().c_str()));
     else if (a == "--window") st.fireWindow = std::max(3, std::atoi(value().c_str()));
     else if (a == "--trace") st.trace = true;
+    else if (a == "--check") check = true;
+    else if (a == "--paths") st.pathDir = value();
     else {
       std::fprintf(stderr, "pv-prover: unknown option %s\n%s", a.c_str(), kUsage);
       return 2;
@@ -62,7 +95,8 @@ int main(int argc, char** argv) {
   const fs::path scratch = fs::temp_directory_path() / ("pv-prover-" + std::to_string(::getpid()));
 
   int failed = 0;
-  std::printf("| level | score | stars | hops |\n|---|---|---|---|\n");
+  if (check) return checkScripts(levels, outDir, st);
+  std::printf("| level | score | stars | hops | touches | comes within 40 points of |\n|---|---|---|---|---|---|\n");
   for (int n : levels) {
     st.dataDir = (scratch / std::to_string(n)).string();
     fs::create_directories(st.dataDir);
@@ -79,10 +113,19 @@ int main(int argc, char** argv) {
     std::snprintf(name, sizeof name, "w%d-l%02d.script", st.world, n);
     std::ofstream out(fs::path(outDir) / name);
     out << "# World " << st.world << ", level " << n << ": a winning play found by pv-prover.\n"
-        << "# Score " << p.score << ", " << (p.stars ? p.stars : pv::StarRating(p.score)) << " stars; every shot also wins a frame earlier or later.\n"
+        << "# Score " << p.score << ", " << (p.stars ? p.stars : pv::StarRating(p.score)) << " stars; every input also wins a frame earlier or later, with the inputs after it.\n"
         << "# Hops: " << hops << "\n"
+        << "# Touches: " << (p.touches.empty() ? "none" : [&] {
+             std::string all;
+             for (const auto& t : p.touches) all += (all.empty() ? "" : ", ") + t;
+             return all;
+           }()) << "\n"
         << p.script;
-    std::printf("| %d | %lld | %d | %s |\n", n, p.score, p.stars, hops.c_str());
+    std::string touches;
+    for (const auto& t : p.touches) touches += (touches.empty() ? "" : ", ") + t;
+    const auto report = pv::prover::reportPlay(st.dataDir, st.assetsDir, st.world, n, p.script);
+    std::printf("| %d | %lld | %d | %s | %s | %s |\n", n, p.score, p.stars, hops.c_str(),
+                touches.empty() ? "none" : touches.c_str(), pv::prover::nearList(report, 40).c_str());
     std::fflush(stdout);
   }
   std::error_code ec;

@@ -51,11 +51,11 @@ class World1Level {
 
 TEST(PauseCoversTheLevel, ATapUnderTheOverlayTurnsNoLogAndTheOverlaysButtonsStillWork) {
   World1Level level(4);
-  constexpr Spot kRotateLog{369, 250};  // the "Rotate" log of level 4, where it stands at the start
+  constexpr Spot kRotateLog{300, 165};  // the "Rotate" log of level 4, where it stands at the start
   level.tapAt(2000, kPause);
   level.game().runUntil(2400);  // the level has faded out
   level.tapNow(kRotateLog);
-  EXPECT_DOUBLE_EQ(level.pictureAt("IMAGES/log2.png", kRotateLog)["rotation"].get<double>(), 0);
+  EXPECT_DOUBLE_EQ(level.pictureAt("IMAGES/log2.png", kRotateLog)["rotation"].get<double>(), 135);
   EXPECT_FALSE(level.pictureAt("IMAGES/touchlog.png", kRotateLog)["touch"].get<bool>());
 
   // the overlay's toggle and play button answer
@@ -67,7 +67,7 @@ TEST(PauseCoversTheLevel, ATapUnderTheOverlayTurnsNoLogAndTheOverlaysButtonsStil
   level.game().runUntil(level.game().now() + 400);
   // back in play, the same tap turns the log
   level.tapNow(kRotateLog);
-  EXPECT_DOUBLE_EQ(level.pictureAt("IMAGES/log2.png", kRotateLog)["rotation"].get<double>(), 45);
+  EXPECT_DOUBLE_EQ(level.pictureAt("IMAGES/log2.png", kRotateLog)["rotation"].get<double>(), 180);
 }
 
 TEST(PauseCoversTheLevel, ATapOnTheCarryingBalloonUnderTheOverlayPopsNothing) {

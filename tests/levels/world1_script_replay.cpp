@@ -1,0 +1,105 @@
+#include "tests/levels/world1_script_replay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/headless_game.h"
+
+namespace pvtest {
+
+std::vector<ScriptLine> scriptLines(const std::string& text) {
+  std::vector<ScriptLine> out;
+  std::istringstream in(text);
+  for (std::string row; std::getline(in, row);) {
+    std::istringstream words(row.substr(0, row.find('#')));
+    std::string at;
+    ScriptLine l;
+    if (!(words >> at >> l.ms >> l.command)) continue;
+    std::getline(words, l.rest);
+    if (l.command == "down" || l.command == "move" || l.command == "up" || l.command == "cancel")
+      l.finger = std::atoi(l.rest.c_str());
+    out.push_back(l);
+  }
+  return out;
+}
+
+std::vector<PlayerInput> playerInputs(const std::vector<ScriptLine>& lines) {
+  std::vector<PlayerInput> out;
+  std::map<int, std::size_t> open;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const ScriptLine& l = lines[i];
+    if (l.finger >= 0 && l.command != "down") {
+      if (auto it = open.find(l.finger); it != open.end()) {
+        out[it->second].lines.push_back(i);
+        if (l.command == "up" || l.command == "cancel") open.erase(it);
+        continue;
+      }
+    }
+    if (l.command != "tap" && l.finger < 0) continue;
+    out.push_back({frameOfMs(l.ms), {i}});
+    if (l.command == "down") open[l.finger] = out.size() - 1;
+  }
+  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
+  return out;
+}
+
+std::string scriptText(const std::vector<ScriptLine>& lines) {
+  std::string out;
+  for (const ScriptLine& l : lines) out += "at " + std::to_string(l.ms) + " " + l.command + l.rest + "\n";
+  return out;
+}
+
+long long frameOfMs(long long ms) { return static_cast<long long>(std::ceil(ms * 30.0 / 1000.0 - 1e-9)); }
+long long msOfFrame(long long frame) { return static_cast<long long>(std::floor(frame * 1000.0 / 30.0)); }
+
+std::vector<ScriptLine> shiftedFrom(const std::vector<ScriptLine>& lines, std::size_t which, int frames) {
+  std::vector<ScriptLine> out = lines;
+  const std::vector<PlayerInput> inputs = playerInputs(lines);
+  for (std::size_t k = which; k < inputs.size(); ++k)
+    for (std::size_t i : inputs[k].lines) out[i].ms = msOfFrame(frameOfMs(lines[i].ms) + frames);
+  return out;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string world1Script(int level) {
+  char name[32];
+  std::snprintf(name, sizeof name, "w1-l%02d.script", level);
+  return std::string(PV_SOURCE_DIR) + "/levels/data/world1/solutions/" + name;
+}
+
+Replay replayLevel(int level, const std::string& script) {
+  TempDir dir;
+  const std::string data = dir.path() + "/data", events = dir.path() + "/events.jsonl",
+                    file = dir.path() + "/play.script";
+  std::ofstream(file) << script;
+  const std::string cmd = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '" + gameBinary() +
+                          "' --headless --start game1 --world 1 --level " + std::to_string(level) + " --script '" +
+                          file + "' --data-dir '" + data + "' --events '" + events + "' 2>/dev/null";
+  Replay r;
+  const int rc = std::system(cmd.c_str());
+  r.exitedCleanly = WIFEXITED(rc) && WEXITSTATUS(rc) == 0;
+  const std::string key = "World1x" + std::to_string(level);
+  std::ifstream in(events);
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty()) continue;
+    const auto e = nlohmann::json::parse(line);
+    if (e["ev"] == "store" && e["key"] == key) r.stored = e["value"].get<long long>();
+    if (e["ev"] == "sound" && e["file"] == "lose.mp3") r.lost = true;
+  }
+  return r;
+}
+
+}  // namespace pvtest
