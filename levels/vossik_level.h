@@ -19,6 +19,7 @@
 #include "levels/features/level_balloons.h"
 #include "levels/features/level_banana.h"
 #include "levels/features/level_logs.h"
+#include "levels/features/snowfall.h"
 #include "levels/world_theme.h"
 #include "levels/effects/fireworks_show.h"
 #include "levels/level_gravity.h"
@@ -91,6 +92,8 @@ class VossikLevel : public engine::Scene {
   FireworksShow& fireworks() { return *fireworks_; }
   const LevelOptions& options() const { return options_; }
   bool collisionsHandled() const;
+  /// World 3's snow (null in a world without).
+  const Snowfall* snowfall() const { return snowfall_.get(); }
 
   /// The teardown that every exit runs first: sound, timers, tweens, handlers, physics.
   void cleanStage();
@@ -217,6 +220,7 @@ class VossikLevel : public engine::Scene {
   HintImage hint_;
   std::shared_ptr<engine::Image> ceilingBar_;
   std::unique_ptr<LevelBanana> banana_;
+  std::unique_ptr<Snowfall> snowfall_;
   std::shared_ptr<engine::Image> pimlet_;
   engine::Body* pimletBody_ = nullptr;
 
