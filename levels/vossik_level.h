@@ -19,6 +19,7 @@
 #include "levels/features/level_balloons.h"
 #include "levels/features/level_banana.h"
 #include "levels/features/level_logs.h"
+#include "levels/features/snowball_dropper.h"
 #include "levels/features/snowfall.h"
 #include "levels/world_theme.h"
 #include "levels/effects/fireworks_show.h"
@@ -92,8 +93,9 @@ class VossikLevel : public engine::Scene {
   FireworksShow& fireworks() { return *fireworks_; }
   const LevelOptions& options() const { return options_; }
   bool collisionsHandled() const;
-  /// World 3's snow (null in a world without).
+  /// World 3's snow (null in a world without) and snowballs.
   const Snowfall* snowfall() const { return snowfall_.get(); }
+  const SnowballDropper& snowballs() const { return *snowballs_; }
 
   /// The teardown that every exit runs first: sound, timers, tweens, handlers, physics.
   void cleanStage();
@@ -221,6 +223,7 @@ class VossikLevel : public engine::Scene {
   std::shared_ptr<engine::Image> ceilingBar_;
   std::unique_ptr<LevelBanana> banana_;
   std::unique_ptr<Snowfall> snowfall_;
+  std::unique_ptr<SnowballDropper> snowballs_;
   std::shared_ptr<engine::Image> pimlet_;
   engine::Body* pimletBody_ = nullptr;
 
