@@ -196,6 +196,8 @@ class VossikLevel : public engine::Scene {
   int blastCount_ = 1;
   double lastFrameTime_ = 0;
   bool fireArmed_ = false;
+  /// How far a ratchet vossik has turned on, in 45-degree steps from its rotateTo.
+  int RatchetStep_ = 1;
 
   // layers
   std::shared_ptr<engine::Image> background_, nightStars_, scenery_;
