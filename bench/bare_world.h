@@ -50,11 +50,12 @@ struct BareWorld {
     }
     for (const auto& r : L.logs) {
       engine::BodyDef def;
+      using pv::levels::LogShapeKind;
       switch (r.shape) {
-        case pv::levels::LogShapeKind::ShortLog: def.fixtures.push_back(engine::FixtureDef::polygon(shapes.ShortLogShape)); break;
-        case pv::levels::LogShapeKind::LongLog: def.fixtures.push_back(engine::FixtureDef::polygon(shapes.LongLogShape)); break;
-        case pv::levels::LogShapeKind::Picture: def.fixtures.push_back(engine::FixtureDef::box(r.width, r.height)); break;
-        case pv::levels::LogShapeKind::ShapeSet: def.fixtures = set.get(r.shapeSetName); break;
+        case LogShapeKind::ShortLog: def.fixtures.push_back(engine::FixtureDef::polygon(shapes.ShortLogShape)); break;
+        case LogShapeKind::LongLog: def.fixtures.push_back(engine::FixtureDef::polygon(shapes.LongLogShape)); break;
+        case LogShapeKind::Picture: def.fixtures.push_back(engine::FixtureDef::box(r.width, r.height)); break;
+        case LogShapeKind::ShapeSet: def.fixtures = set.get(r.shapeSetName); break;
       }
       const double vx = r.myMoveMent == "Left" ? -r.Velocity : r.myMoveMent == "Right" ? r.Velocity : 0;
       const double vy = r.myMoveMent == "Up" ? -r.Velocity : r.myMoveMent == "Down" ? r.Velocity : 0;

@@ -31,8 +31,8 @@ constexpr std::size_t kSnowballs = 303;
 }
 
 pv::levels::LevelLayout snowyLayout() {
-  const std::string file =
-      (std::filesystem::path(pv::levels::levelsFolder()) / ".." / "tests" / "levels" / "data" / "snowy_heap.json").string();
+  const std::filesystem::path data = std::filesystem::path(pv::levels::levelsFolder()) / ".." / "tests" / "levels" / "data";
+  const std::string file = (data / "snowy_heap.json").string();
   std::string error;
   auto layout = pv::levels::loadLevelLayout(file, error, &pv::levels::worldTheme(3));
   if (!layout) fail(error);
@@ -56,7 +56,8 @@ struct SnowyLevel {
       runWhile([&] { return level().currentVossik() < hop; }, 3000, "the hop into vossik " + std::to_string(hop));
       if (hop <= 4) {
         const std::size_t all = 101 * static_cast<std::size_t>(hop - 1);
-        runWhile([&] { return level().snowballs().SnowBalls().size() < all; }, 110000, "the drops of vossik " + std::to_string(hop));
+        runWhile([&] { return level().snowballs().SnowBalls().size() < all; }, 110000,
+                 "the drops of vossik " + std::to_string(hop));
       }
     }
     for (int i = 0; i < 30; ++i) engine->runFrame();

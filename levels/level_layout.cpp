@@ -54,7 +54,8 @@ void readVossik(JsonReader& r, const json& o, const std::string& at, VossikRecor
   r.number(o, p, "SnowBallX", v.SnowBallX, ranges::kPosition, false);
   if (!r.ok()) return;
   if ((v.SnowBall || o.contains("SnowBallX")) && !world.snowballs)
-    r.fault(p + (v.SnowBall ? "SnowBall" : "SnowBallX"), "world " + std::to_string(world.world) + " has no snowball vossiks");
+    r.fault(p + (v.SnowBall ? "SnowBall" : "SnowBallX"),
+            "world " + std::to_string(world.world) + " has no snowball vossiks");
   else if (o.contains("SnowBallX") && !v.SnowBall)
     r.fault(p + "SnowBallX", "only a snowball vossik (SnowBall true) has a drop point");
   else if (!world.hasKind(v.vossikType))

@@ -134,12 +134,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Exit{"PauseMenu", 4 * kSwing + 100, {{460, 20}, {170, 95}}}),
     [](const ::testing::TestParamInfo<Exit>& p) { return std::string(p.param.name); });
 
-TEST(SnowballDropper, SnowballsPassThroughTheNextVossikAndCatchNothing) {
+TEST(SnowballDropper, SnowballsPassThroughTheNextVossikAndABalloonAndCatchNothing) {
   pvtest::TempDir dir;
-  LevelRun run(4, pvtest::snowyClimb([](LevelLayout& L) { snowballVossik(L, 2, 0); }, kSwing), dir, 3);
+  LevelRun run(4, pvtest::snowyClimb([](LevelLayout& L) {
+                 snowballVossik(L, 2, 0);
+                 L.balloons.push_back({240, -100});  // in the snowballs' way, above vossik 3
+               }, kSwing),
+               dir, 3);
   const double c = pvtest::catchInSecond(run);
   const long long score = run.level().levelScore();
-  // four snowballs fall straight through vossik 3, then vossik 2, and on below the level
+  // four snowballs fall straight through the balloon, vossik 3, then vossik 2, and on below
   run.game().runUntil(c + 3 * 4 * kSwing + 900);
   const auto balls = pvtest::snowballsShown(run);
   ASSERT_EQ(balls.size(), 4u);
@@ -150,6 +154,11 @@ TEST(SnowballDropper, SnowballsPassThroughTheNextVossikAndCatchNothing) {
   EXPECT_EQ(run.level().hud().scoreText()->text(), pv::levels::LevelHud::scoreLine(score));
   EXPECT_EQ(pvtest::soundsAfter(run, "enter.wav", c + 1).size(), 0u);
   EXPECT_TRUE(pvtest::soundsAfter(run, "bounce.wav", 0).empty());
+  // the balloon took nothing: it floats on, unpopped, and the gravity stayed the level's
+  EXPECT_FALSE(run.level().carryingBalloon());
+  EXPECT_DOUBLE_EQ(run.level().balloons()[0].image->alpha(), 1);
+  EXPECT_TRUE(pvtest::soundsAfter(run, "pop.mp3", 0).empty());
+  EXPECT_DOUBLE_EQ(run.game().engine().physics.gravity().y, pv::levels::kLevelGravity);
 }
 
 TEST(SnowballDropper, ASnowballInTheBananaDoesNotWin) {
