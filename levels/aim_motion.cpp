@@ -19,8 +19,12 @@ void VossikLevel::RotateVossik() {
   switch (traitsOf(v.kind).aim) {
     case AimMotion::Sweep: turnAim(v, target, SwingPeriod_, Easing::Linear); break;
     case AimMotion::Step: turnAim(v, target, SwingPeriod_ / 2, Easing::InOutExpo); break;
+    case AimMotion::Ratchet:
+      turnAim(v, v.rotateTo + RatchetStep_ * (v.left ? -45 : 45), SwingPeriod_ / 2, Easing::InOutExpo);
+      break;
     default: break;
   }
+  RatchetStep_ += 1;
 }
 
 void VossikLevel::turnAim(Vossik& v, double target, double ms, Easing easing) {
@@ -81,6 +85,7 @@ void VossikLevel::becomeCurrent(Vossik& n) {
     slideTo(n, false, n.y() - slideDistance_, false);
     nextSlideDown_ = true;
   }
+  RatchetStep_ = 1;
   startAimTimers();
 }
 

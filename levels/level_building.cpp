@@ -27,6 +27,7 @@ void VossikLevel::applyLayout(const LevelLayout& L) {
     pimletBody_->setLinearVelocity(0, 0);
     pimletBody_->setAngularVelocity(0);
     cancel(DeathTimer_);
+    snowballs_->hideAll();
   };
   carry.popped = [this] {
     // the pimlet falls from where the balloon burst, with a longer flight limit
@@ -40,6 +41,13 @@ void VossikLevel::applyLayout(const LevelLayout& L) {
   banana_ = std::make_unique<LevelBanana>(site, contactRoutes_, [this] {
     if (currentVossik_ == kVossiks) reachBanana();
   });
+  snowballs_ = std::make_unique<SnowballDropper>(
+      site, contactRoutes_,
+      [this] {
+        const Vossik& v = current();
+        return engine::Vec2{v.x() + v.SnowBallX, v.y()};
+      },
+      [this] { bounceSound(); });
   // the carry comes first in the frame
   features_ = {balloons_.get(), logs_.get(), banana_.get()};
   for (std::size_t i = 0; i < L.logs.size(); ++i) logs_->build(L.logs[i], static_cast<int>(i) + 1, shapes_, shapeSet_);
@@ -59,6 +67,8 @@ void VossikLevel::applyVossik(Vossik& v, const VossikRecord& r) {
   v.left = r.left.value_or(false);
   v.Velocity = r.Velocity;
   v.myMoveMentInt = r.myMoveMentInt;
+  v.SnowBall = r.SnowBall;
+  v.SnowBallX = r.SnowBallX;
   if (traitsOf(v.kind).drifts) v.body->setLinearVelocity(v.left ? -v.Velocity : v.Velocity, 0);
 }
 

@@ -34,7 +34,8 @@ const char* const kShapeNames[] = {"BananaShape", "ShortLogShape", "LongLogShape
 void readVossik(JsonReader& r, const json& o, const std::string& at, VossikRecord& v, const WorldTheme& world) {
   if (!r.object(o, at)) return;
   r.onlyKeys(o, at + ".",
-             {"x", "y", "rotation", "rotateTo", "vossikType", "myTimer", "left", "Velocity", "myMoveMentInt"});
+             {"x", "y", "rotation", "rotateTo", "vossikType", "myTimer", "left", "Velocity", "myMoveMentInt",
+              "SnowBall", "SnowBallX"});
   const std::string p = at + ".";
   r.number(o, p, "x", v.x, ranges::kPosition, true);
   r.number(o, p, "y", v.y, ranges::kPosition, true);
@@ -49,8 +50,15 @@ void readVossik(JsonReader& r, const json& o, const std::string& at, VossikRecor
   }
   r.number(o, p, "Velocity", v.Velocity, ranges::kSpeed, false);
   r.whole(o, p, "myMoveMentInt", v.myMoveMentInt, ranges::kCounter, false);
+  r.boolean(o, p, "SnowBall", v.SnowBall);
+  r.number(o, p, "SnowBallX", v.SnowBallX, ranges::kPosition, false);
   if (!r.ok()) return;
-  if (!world.hasKind(v.vossikType))
+  if ((v.SnowBall || o.contains("SnowBallX")) && !world.snowballs)
+    r.fault(p + (v.SnowBall ? "SnowBall" : "SnowBallX"),
+            "world " + std::to_string(world.world) + " has no snowball vossiks");
+  else if (o.contains("SnowBallX") && !v.SnowBall)
+    r.fault(p + "SnowBallX", "only a snowball vossik (SnowBall true) has a drop point");
+  else if (!world.hasKind(v.vossikType))
     r.fault(p + "vossikType", std::to_string(v.vossikType) + " is not a vossik kind of world " +
                                   std::to_string(world.world) + " (" + kindList(world) + ")");
   else if (v.myTimer < 0 || v.myTimer > 19)

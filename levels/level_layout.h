@@ -20,6 +20,10 @@ struct VossikRecord {
   /// Drift speed in points per second.
   double Velocity = 0;
   int myMoveMentInt = 0;
+  /// World 3: the vossik drops snowballs while it holds the pimlet, SnowBallX points to the
+  /// side of its centre.
+  bool SnowBall = false;
+  double SnowBallX = 0;
 };
 
 /// How a log's body is shaped.

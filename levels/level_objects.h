@@ -28,6 +28,8 @@ struct Vossik {
   double Velocity = 0;
   int myMoveMentInt = 0;
   double origX = 0, origY = 0;
+  bool SnowBall = false;
+  double SnowBallX = 0;
 
   double x() const { return sprite->x(); }
   double y() const { return sprite->y(); }

@@ -36,6 +36,7 @@ void VossikLevel::startDeathTimer(int repeats) {
 
 void VossikLevel::FireShot() {
   if (!fireArmed_) return;
+  snowballs_->stop();
   Vossik& v = current();
   const double r = v.rotation();
   // the free-flight limit
@@ -138,6 +139,7 @@ void VossikLevel::catchPimlet(Vossik& n) {
   hud_->setScore(levelScore_);
   moveCamera(from, n, popup);
   becomeCurrent(n);
+  if (n.SnowBall) snowballs_->start(SwingPeriod_);
   after(SwingPeriod_, [this] { RaisePimlet(); });
   after(2 * SwingPeriod_, [this] { PlayBut(); });
   cancel(DeathTimer_);

@@ -179,6 +179,10 @@ void VossikLevel::afterLayout() {
   if (theme_.logAlpha != 1)
     logs_->takeWorldAlpha();
   buildCeilingBar();
+  if (theme_.ambient == AmbientEffect::Snowfall) {
+    snowfall_ = std::make_unique<Snowfall>(LevelSite{clock_, world_.get(), theme_, options_, LevelScale_});
+    features_.insert(features_.begin(), snowfall_.get());
+  }
   if (nightMode_ && theme_.nightLayer) {
     nightShade_->setAlpha(0.5);
     nightStars_->setAlpha(1);

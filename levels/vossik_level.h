@@ -19,6 +19,8 @@
 #include "levels/features/level_balloons.h"
 #include "levels/features/level_banana.h"
 #include "levels/features/level_logs.h"
+#include "levels/features/snowball_dropper.h"
+#include "levels/features/snowfall.h"
 #include "levels/world_theme.h"
 #include "levels/effects/fireworks_show.h"
 #include "levels/level_gravity.h"
@@ -91,6 +93,9 @@ class VossikLevel : public engine::Scene {
   FireworksShow& fireworks() { return *fireworks_; }
   const LevelOptions& options() const { return options_; }
   bool collisionsHandled() const;
+  /// World 3's snow (null in a world without) and snowballs.
+  const Snowfall* snowfall() const { return snowfall_.get(); }
+  const SnowballDropper& snowballs() const { return *snowballs_; }
 
   /// The teardown that every exit runs first: sound, timers, tweens, handlers, physics.
   void cleanStage();
@@ -191,6 +196,8 @@ class VossikLevel : public engine::Scene {
   int blastCount_ = 1;
   double lastFrameTime_ = 0;
   bool fireArmed_ = false;
+  /// How far a ratchet vossik has turned on, in 45-degree steps from its rotateTo.
+  int RatchetStep_ = 1;
 
   // layers
   std::shared_ptr<engine::Image> background_, nightStars_, scenery_;
@@ -217,6 +224,8 @@ class VossikLevel : public engine::Scene {
   HintImage hint_;
   std::shared_ptr<engine::Image> ceilingBar_;
   std::unique_ptr<LevelBanana> banana_;
+  std::unique_ptr<Snowfall> snowfall_;
+  std::unique_ptr<SnowballDropper> snowballs_;
   std::shared_ptr<engine::Image> pimlet_;
   engine::Body* pimletBody_ = nullptr;
 

@@ -77,7 +77,7 @@ bool readWorldTheme(const Json& doc, const std::string& source, WorldTheme& out,
   r.onlyKeys(doc, "", {"world", "scene", "background", "scenery", "vossikSheet", "targetSheet", "pimletPicture",
                        "smileImage", "cryImage", "levelMusicFile", "levelMusicVolume", "sounds", "bounceChannels",
                        "popChannel", "deathTicks", "slideDivisor", "shapeSet", "shapeSetScale", "logAlpha",
-                       "nightLayer", "ambient", "hintImages", "vossikTypes", "note"});
+                       "nightLayer", "ambient", "hintImages", "snowballs", "vossikTypes", "note"});
   r.whole(doc, "", "world", t.world, {1, 3}, true);
   r.text(doc, "", "scene", t.scene, true);
   readPicture(r, doc, "background", t.background);
@@ -104,6 +104,7 @@ bool readWorldTheme(const Json& doc, const std::string& source, WorldTheme& out,
   r.number(doc, "", "logAlpha", t.logAlpha, ranges::kAlpha, true);
   r.boolean(doc, "", "nightLayer", t.nightLayer, true);
   r.boolean(doc, "", "hintImages", t.hintImages, true);
+  r.boolean(doc, "", "snowballs", t.snowballs);
   std::string ambient;
   r.text(doc, "", "ambient", ambient, true);
   if (r.ok()) {

@@ -62,6 +62,8 @@ struct WorldTheme {
   bool nightLayer = true;
   AmbientEffect ambient = AmbientEffect::Clouds;
   bool hintImages = true;
+  /// Vossiks of the world's layouts may drop snowballs (SnowBall, SnowBallX).
+  bool snowballs = false;
 
   /// The vossikType numbers the world's layouts may use.
   std::vector<int> vossikTypes = {0, 1, 2, 3, 4, 9, 10};
