@@ -1,83 +1,61 @@
 #include "bonus/course.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
-#include <nlohmann/json.hpp>
-
+#include "game/json_reader.h"
 #include "levels/level_folders.h"
 
 namespace pv::bonus {
 
-using nlohmann::json;
+using pv::Json;
+using pv::JsonReader;
+namespace ranges = pv::ranges;
 
 namespace {
 
-/// The first fault of a course file, with the field it lies in.
-struct Fault {
-  std::string field, what;
-  explicit operator bool() const { return !field.empty(); }
-};
-
-Fault readNumber(const json& o, const std::string& at, const char* key, double& out) {
-  if (!o.contains(key)) return {at + key, "missing"};
-  if (!o[key].is_number()) return {at + key, "is not a number"};
-  out = o[key].get<double>();
-  if (!std::isfinite(out)) return {at + key, "is not a finite number"};
-  return {};
-}
-
-Fault onlyKeys(const json& o, const std::string& at, std::initializer_list<const char*> known) {
-  for (auto it = o.begin(); it != o.end(); ++it) {
-    bool ok = false;
-    for (const char* k : known) ok = ok || it.key() == k;
-    if (!ok) return {at + it.key(), "is not a field of a course"};
-  }
-  return {};
-}
-
-Fault readLayout(const json& doc, BonusLayout& out) {
-  if (!doc.is_object()) return {"(top)", "is not an object"};
-  if (Fault f = onlyKeys(doc, "", {"bananas", "logs"})) return f;
-  if (!doc.contains("bananas")) return {"bananas", "missing"};
-  if (!doc["bananas"].is_array()) return {"bananas", "is not a list"};
+/// Reads the bananas and logs of a course; the reader keeps the first fault with its
+/// field. Fields are named by their place in the file, counted from 0 as in a layout.
+void readLayout(JsonReader& r, const Json& doc, BonusLayout& out) {
+  if (!r.object(doc, "(top)")) return;
+  r.onlyKeys(doc, "", {"bananas", "logs"});
+  if (!r.list(doc, "", "bananas", 1000, true)) return;
   int i = 0;
-  for (const json& b : doc["bananas"]) {
-    const std::string at = "bananas[" + std::to_string(++i) + "].";
-    if (!b.is_object()) return {at.substr(0, at.size() - 1), "is not an object"};
-    if (Fault f = onlyKeys(b, at, {"x", "y"})) return f;
+  for (const Json& b : doc["bananas"]) {
+    const std::string at = "bananas[" + std::to_string(i++) + "].";
+    if (!r.object(b, at.substr(0, at.size() - 1))) return;
+    r.onlyKeys(b, at, {"x", "y"});
     BonusLayout::Point p;
-    if (Fault f = readNumber(b, at, "x", p.x)) return f;
-    if (Fault f = readNumber(b, at, "y", p.y)) return f;
+    r.number(b, at, "x", p.x, ranges::kPosition, true);
+    r.number(b, at, "y", p.y, ranges::kPosition, true);
+    if (!r.ok()) return;
     out.bananas.push_back(p);
   }
-  if (doc.contains("logs")) {
-    if (!doc["logs"].is_array()) return {"logs", "is not a list"};
-    i = 0;
-    for (const json& l : doc["logs"]) {
-      const std::string at = "logs[" + std::to_string(++i) + "].";
-      if (!l.is_object()) return {at.substr(0, at.size() - 1), "is not an object"};
-      if (Fault f = onlyKeys(l, at, {"kind", "x", "y", "rotation"})) return f;
-      CourseLog log;
-      if (!l.contains("kind")) return {at + "kind", "missing"};
-      const json& kind = l["kind"];
-      if (kind == "LongLog")
-        log.kind = CourseLog::Kind::LongLog;
-      else if (kind == "ShortLog")
-        log.kind = CourseLog::Kind::ShortLog;
-      else
-        return {at + "kind", "is neither \"LongLog\" nor \"ShortLog\""};
-      if (Fault f = readNumber(l, at, "x", log.x)) return f;
-      if (Fault f = readNumber(l, at, "y", log.y)) return f;
-      log.rotation = log.kind == CourseLog::Kind::ShortLog ? 90 : 0;
-      if (l.contains("rotation"))
-        if (Fault f = readNumber(l, at, "rotation", log.rotation)) return f;
-      out.logs.push_back(log);
+  if (!r.list(doc, "", "logs", 1000)) return;
+  i = 0;
+  for (const Json& l : doc["logs"]) {
+    const std::string at = "logs[" + std::to_string(i++) + "].";
+    if (!r.object(l, at.substr(0, at.size() - 1))) return;
+    r.onlyKeys(l, at, {"kind", "x", "y", "rotation"});
+    CourseLog log;
+    std::string kind;
+    r.text(l, at, "kind", kind, true);
+    if (!r.ok()) return;
+    if (kind == "LongLog")
+      log.kind = CourseLog::Kind::LongLog;
+    else if (kind == "ShortLog")
+      log.kind = CourseLog::Kind::ShortLog;
+    else {
+      r.fault(at + "kind", "is neither \"LongLog\" nor \"ShortLog\"");
+      return;
     }
+    log.rotation = log.kind == CourseLog::Kind::ShortLog ? 90 : 0;
+    r.number(l, at, "x", log.x, ranges::kPosition, true);
+    r.number(l, at, "y", log.y, ranges::kPosition, true);
+    r.number(l, at, "rotation", log.rotation, ranges::kAngle, false);
+    if (!r.ok()) return;
+    out.logs.push_back(log);
   }
-  return {};
 }
 
 }  // namespace
@@ -86,13 +64,13 @@ std::string checkCourse(const BonusLayout& layout) {
   const int n = static_cast<int>(layout.bananas.size());
   if (n != BonusLayout::kBananas)
     return "bananas: has " + std::to_string(n) + " points, a course has " + std::to_string(BonusLayout::kBananas);
-  if (layout.bananas[0].y != BonusLayout::kFirstBananaY) return "bananas[1].y: is not 60, where every course starts";
+  if (layout.bananas[0].y != BonusLayout::kFirstBananaY) return "bananas[0].y: is not 60, where every course starts";
   for (int i = 1; i < n; ++i)
     if (!(layout.bananas[i].y < layout.bananas[i - 1].y))
-      return "bananas[" + std::to_string(i + 1) + "].y: does not lie above banana " + std::to_string(i);
+      return "bananas[" + std::to_string(i) + "].y: does not lie above bananas[" + std::to_string(i - 1) + "]";
   for (size_t i = 0; i < layout.logs.size(); ++i) {
     const CourseLog& l = layout.logs[i];
-    const std::string at = "logs[" + std::to_string(i + 1) + "].rotation";
+    const std::string at = "logs[" + std::to_string(i) + "].rotation";
     if (l.kind == CourseLog::Kind::ShortLog && l.rotation != 90) return at + ": a ShortLog always lies at 90";
     if (l.kind == CourseLog::Kind::LongLog && l.rotation != 0 && l.rotation != 45 && l.rotation != -45)
       return at + ": a LongLog lies at 0, 45 or -45";
@@ -101,23 +79,12 @@ std::string checkCourse(const BonusLayout& layout) {
 }
 
 std::optional<BonusLayout> readCourse(const std::string& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = file + ": cannot be read";
-    return std::nullopt;
-  }
-  json doc;
-  try {
-    doc = json::parse(in);
-  } catch (const json::parse_error& e) {
-    error = file + ": is not JSON (" + e.what() + ")";
-    return std::nullopt;
-  }
+  const std::optional<Json> doc = pv::readJsonFile(file, file, error);
+  if (!doc) return std::nullopt;
   BonusLayout layout;
-  if (Fault f = readLayout(doc, layout)) {
-    error = file + ": " + f.field + ": " + f.what;
-    return std::nullopt;
-  }
+  JsonReader r(file, error);
+  readLayout(r, *doc, layout);
+  if (!r.ok()) return std::nullopt;
   if (std::string why = checkCourse(layout); !why.empty()) {
     error = file + ": " + why;
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 #include <vector>
 
@@ -129,7 +130,7 @@ bool JsonReader::fault(const std::string& field, const std::string& what) {
 namespace {
 std::string shown(double v) {
   std::ostringstream s;
-  s << v;
+  s << std::setprecision(10) << v;  // 2147483647 in full, 1e+300 short
   return s.str();
 }
 }  // namespace

@@ -17,13 +17,20 @@ struct NumberRange {
 
 /// The ranges that the game's data files share, generous enough for any level.
 namespace ranges {
-inline constexpr NumberRange kPosition{-100000, 100000};  ///< points, layout coordinates
+/// Points, layout coordinates: every world's play area lies within 2000 points of the
+/// origin; ten times that leaves room for the logs a level parks out of play.
+inline constexpr NumberRange kPosition{-20000, 20000};
 inline constexpr NumberRange kAngle{-36000, 36000};       ///< degrees
-inline constexpr NumberRange kSpeed{-10000, 10000};       ///< points or degrees per second
+inline constexpr NumberRange kSpeed{-2000, 2000};         ///< points or degrees per second, either way
+inline constexpr NumberRange kForwardSpeed{0, 2000};      ///< points per second, a mover's or drifter's pace
+inline constexpr NumberRange kShapePoint{-5000, 5000};    ///< points, a shape-set coordinate before scaling
 inline constexpr NumberRange kSize{0.001, 10000};         ///< points, a picture's width or height
 inline constexpr NumberRange kScale{0.001, 100};          ///< a scale factor
 inline constexpr NumberRange kVolume{0, 1};               ///< a channel's volume
-inline constexpr NumberRange kMaterial{0, 1000};          ///< density, friction, bounce
+inline constexpr NumberRange kMaterial{0, 1000};          ///< a material value without a range of its own
+inline constexpr NumberRange kDensity{0, 100};            ///< a fixture's density (and above 0)
+inline constexpr NumberRange kFriction{0, 1};             ///< a fixture's friction
+inline constexpr NumberRange kBounce{0, 1};               ///< a fixture's bounce: 1 returns a rebound in full
 inline constexpr NumberRange kCounter{0, 1000000};        ///< frames, ticks, counts
 inline constexpr NumberRange kChannel{1, 32};             ///< an audio channel
 inline constexpr NumberRange kAlpha{0, 1};                ///< opacity

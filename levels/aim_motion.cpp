@@ -1,4 +1,5 @@
 #include "engine/app/engine.h"
+#include "levels/motion_periods.h"
 #include "levels/vossik_level.h"
 
 namespace pv::levels {
@@ -103,9 +104,7 @@ void VossikLevel::stopAtShot() {
 }
 
 void VossikLevel::driftVossik(Vossik& v) {
-  v.myMoveMentInt += 1;
-  if (v.myMoveMentInt == 50) {
-    v.myMoveMentInt = 0;
+  if (countToReversal(v.myMoveMentInt, kDriftFrames)) {
     v.body->setLinearVelocity(v.left ? v.Velocity : -v.Velocity, 0);
     v.left = !v.left;
   }

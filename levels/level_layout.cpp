@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "game/json_reader.h"
+#include "levels/motion_periods.h"
 #include "levels/shapes/shape_set.h"
 #include "levels/vossiks/vossik_kind.h"
 #include "levels/world_theme.h"
@@ -41,15 +42,15 @@ void readVossik(JsonReader& r, const json& o, const std::string& at, VossikRecor
   r.number(o, p, "y", v.y, ranges::kPosition, true);
   r.number(o, p, "rotation", v.rotation, ranges::kAngle, true);
   r.number(o, p, "rotateTo", v.rotateTo, ranges::kAngle, true);
-  r.whole(o, p, "vossikType", v.vossikType, ranges::kCounter, true);
-  r.whole(o, p, "myTimer", v.myTimer, ranges::kCounter, false);
+  r.whole(o, p, "vossikType", v.vossikType, {0, 99}, true);
+  r.whole(o, p, "myTimer", v.myTimer, {0, 19}, false);
   if (r.ok() && o.contains("left")) {
     bool left = false;
     r.boolean(o, p, "left", left);
     v.left = left;
   }
-  r.number(o, p, "Velocity", v.Velocity, ranges::kSpeed, false);
-  r.whole(o, p, "myMoveMentInt", v.myMoveMentInt, ranges::kCounter, false);
+  r.number(o, p, "Velocity", v.Velocity, ranges::kForwardSpeed, false);
+  r.whole(o, p, "myMoveMentInt", v.myMoveMentInt, {0, kDriftFrames - 1}, false);
   r.boolean(o, p, "SnowBall", v.SnowBall);
   r.number(o, p, "SnowBallX", v.SnowBallX, ranges::kPosition, false);
   if (!r.ok()) return;
@@ -61,8 +62,6 @@ void readVossik(JsonReader& r, const json& o, const std::string& at, VossikRecor
   else if (!world.hasKind(v.vossikType))
     r.fault(p + "vossikType", std::to_string(v.vossikType) + " is not a vossik kind of world " +
                                   std::to_string(world.world) + " (" + kindList(world) + ")");
-  else if (v.myTimer < 0 || v.myTimer > 19)
-    r.fault(p + "myTimer", "must be 0 to 19");
   else if (traitsOf(static_cast<VossikKind>(v.vossikType)).drifts && !v.left)
     r.fault(p + "left", "a drifting vossik must say which way it moves first");
   else if (traitsOf(static_cast<VossikKind>(v.vossikType)).drifts && v.Velocity <= 0)
@@ -81,12 +80,12 @@ void readLog(JsonReader& r, const json& o, const std::string& at, LogRecord& log
   r.text(o, p, "myName", log.myName);
   r.text(o, p, "myType", log.myType);
   r.text(o, p, "myMoveMent", log.myMoveMent);
-  r.number(o, p, "Velocity", log.Velocity, ranges::kSpeed, false);
-  r.whole(o, p, "myMoveMentInt", log.myMoveMentInt, ranges::kCounter, false);
+  r.number(o, p, "Velocity", log.Velocity, ranges::kForwardSpeed, false);
+  r.whole(o, p, "myMoveMentInt", log.myMoveMentInt, {0, kMoverFrames - 1}, false);
   r.number(o, p, "angularVelocity", log.angularVelocity, ranges::kSpeed, false);
-  r.number(o, p, "density", log.density, ranges::kMaterial, false);
-  r.number(o, p, "friction", log.friction, ranges::kMaterial, false);
-  r.number(o, p, "bounce", log.bounce, ranges::kMaterial, false);
+  r.number(o, p, "density", log.density, ranges::kDensity, false);
+  r.number(o, p, "friction", log.friction, ranges::kFriction, false);
+  r.number(o, p, "bounce", log.bounce, ranges::kBounce, false);
   std::string bodyType = "static", shape = "ShortLogShape";
   r.text(o, p, "bodyType", bodyType);
   r.text(o, p, "shape", shape);
@@ -166,12 +165,11 @@ std::optional<LevelLayout> parseLevelLayout(const std::string& text, const std::
   r.onlyKeys(doc, "", {"LevelScale", "SwingPeriod", "nightMode", "smallForms", "ShapeSet", "vossiks", "logs",
                        "balloons", "HintImage", "banana", "note"});
   r.number(doc, "", "LevelScale", L.LevelScale, ranges::kScale, false);
-  r.number(doc, "", "SwingPeriod", L.SwingPeriod, ranges::kCounter, false);
+  r.number(doc, "", "SwingPeriod", L.SwingPeriod, {250, 500}, false);
   r.boolean(doc, "", "nightMode", L.nightMode);
   r.text(doc, "", "ShapeSet", L.ShapeSet);
   if (!r.ok()) return std::nullopt;
   if (L.LevelScale != 1 && L.LevelScale != 0.7) r.fault("LevelScale", "must be 1 or 0.7");
-  if (r.ok() && (L.SwingPeriod < 250 || L.SwingPeriod > 500)) r.fault("SwingPeriod", "must be 250 to 500 ms");
 
   if (r.ok() && doc.contains("smallForms")) {
     if (!doc["smallForms"].is_array()) {

@@ -13,7 +13,10 @@ namespace {
 
 b2Vec2 metres(double x, double y) { return b2Vec2(toMetres(x), toMetres(y)); }
 
-bool finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+/// A place or a velocity in points that the world can take.
+bool fits(double a, double b) { return fitsWorld(a) && fitsWorld(b); }
+/// A force or impulse in newtons that stays a finite float.
+bool finite(double a, double b) { return fitsFloat(a) && fitsFloat(b); }
 
 }  // namespace
 
@@ -51,8 +54,8 @@ void Body::detach() {
 
 void Body::objectMoved(double x, double y, double rotation) {
   if (removed_ || !b2_) return;
-  if (!finite(x, y) || !std::isfinite(rotation)) {
-    std::cerr << "physics: body '" << myName() << "' moved to a place that is not a number; not moved\n";
+  if (!fits(x, y) || !fitsWorld(rotation)) {
+    std::cerr << "physics: body '" << myName() << "' moved to a place that is not a number or out of the world; not moved\n";
     return;
   }
   // Inside a step the world ignores moves: keep the last one for the next step.
@@ -124,17 +127,17 @@ Vec2 Body::linearVelocity() const {
 }
 
 void Body::setLinearVelocity(double vx, double vy) {
-  if (b2_ && finite(vx, vy)) b2_->SetLinearVelocity(metres(vx, vy));
+  if (b2_ && fits(vx, vy)) b2_->SetLinearVelocity(metres(vx, vy));
 }
 
 double Body::angularVelocity() const { return b2_ ? toDegrees(b2_->GetAngularVelocity()) : 0.0; }
 
 void Body::setAngularVelocity(double degreesPerSecond) {
-  if (b2_ && std::isfinite(degreesPerSecond)) b2_->SetAngularVelocity(toRadians(degreesPerSecond));
+  if (b2_ && fitsWorld(degreesPerSecond)) b2_->SetAngularVelocity(toRadians(degreesPerSecond));
 }
 
 void Body::applyForce(double fx, double fy, double atX, double atY) {
-  if (b2_ && finite(fx, fy) && finite(atX, atY))
+  if (b2_ && finite(fx, fy) && fits(atX, atY))
     b2_->ApplyForce(b2Vec2(static_cast<float>(fx), static_cast<float>(fy)), metres(atX, atY), true);
 }
 
@@ -143,7 +146,7 @@ void Body::applyForce(double fx, double fy) {
 }
 
 void Body::applyLinearImpulse(double ix, double iy, double atX, double atY) {
-  if (b2_ && finite(ix, iy) && finite(atX, atY))
+  if (b2_ && finite(ix, iy) && fits(atX, atY))
     b2_->ApplyLinearImpulse(b2Vec2(static_cast<float>(ix), static_cast<float>(iy)), metres(atX, atY), true);
 }
 
@@ -153,7 +156,7 @@ void Body::applyLinearImpulse(double ix, double iy) {
 }
 
 void Body::applyTorque(double newtonMetres) {
-  if (b2_ && std::isfinite(newtonMetres)) b2_->ApplyTorque(static_cast<float>(newtonMetres), true);
+  if (b2_ && fitsFloat(newtonMetres)) b2_->ApplyTorque(static_cast<float>(newtonMetres), true);
 }
 
 double Body::mass() const { return b2_ ? static_cast<double>(b2_->GetMass()) : 0.0; }
@@ -195,15 +198,15 @@ void Body::setFixedRotation(bool fixed) {
 }
 
 void Body::setGravityScale(double scale) {
-  if (b2_ && std::isfinite(scale)) b2_->SetGravityScale(static_cast<float>(scale));
+  if (b2_ && fitsFloat(scale)) b2_->SetGravityScale(static_cast<float>(scale));
 }
 
 void Body::setLinearDamping(double damping) {
-  if (b2_ && std::isfinite(damping) && damping >= 0) b2_->SetLinearDamping(static_cast<float>(damping));
+  if (b2_ && fitsFloat(damping) && damping >= 0) b2_->SetLinearDamping(static_cast<float>(damping));
 }
 
 void Body::setAngularDamping(double damping) {
-  if (b2_ && std::isfinite(damping) && damping >= 0) b2_->SetAngularDamping(static_cast<float>(damping));
+  if (b2_ && fitsFloat(damping) && damping >= 0) b2_->SetAngularDamping(static_cast<float>(damping));
 }
 
 int Body::fixtureCount() const {

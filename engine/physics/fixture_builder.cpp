@@ -13,7 +13,8 @@ constexpr float kWeldDistance = 0.5f * b2_linearSlop;
 /// Twice the area, in m^2, below which three points count as lying on one line.
 constexpr float kMinTwiceArea = 1e-5f;
 
-bool finite(double v) { return std::isfinite(v); }
+/// A length or coordinate in points that the world can take (not NaN, not beyond its bound).
+bool finite(double v) { return fitsWorld(v); }
 bool finite(Vec2 v) { return finite(v.x) && finite(v.y); }
 b2Vec2 metres(Vec2 p) { return b2Vec2(toMetres(p.x), toMetres(p.y)); }
 
@@ -28,7 +29,7 @@ struct ShapeResult {
 
 void makeCircle(const CircleShape& c, ShapeResult& out) {
   if (!finite(c.radius) || !finite(c.center) || c.radius <= 0) {
-    out.problem = "circle radius must be a positive number";
+    out.problem = "circle radius must be a positive number within the world";
     return;
   }
   out.isCircle = true;
@@ -39,7 +40,7 @@ void makeCircle(const CircleShape& c, ShapeResult& out) {
 void makeBox(const BoxShape& b, ShapeResult& out) {
   if (!finite(b.width) || !finite(b.height) || !finite(b.center) || !finite(b.rotation) || b.width <= 0 ||
       b.height <= 0) {
-    out.problem = "box width and height must be positive numbers";
+    out.problem = "box width and height must be positive numbers within the world";
     return;
   }
   out.polygon.SetAsBox(toMetres(0.5 * b.width), toMetres(0.5 * b.height), metres(b.center), toRadians(b.rotation));
@@ -74,7 +75,7 @@ void makePolygon(const PolygonShape& p, ShapeResult& out) {
   b2Vec2 v[b2_maxPolygonVertices];
   for (int i = 0; i < n; ++i) {
     if (!finite(p.points[static_cast<std::size_t>(i)])) {
-      out.problem = "polygon point " + std::to_string(i) + " is not a number";
+      out.problem = "polygon point " + std::to_string(i) + " is not a number or out of the world";
       return;
     }
     v[i] = metres(p.points[static_cast<std::size_t>(i)]);
@@ -98,7 +99,7 @@ ShapeResult makeShape(const FixtureShape& shape) {
 
 /// A material value that must not be negative; reported and clamped to 0 otherwise.
 float material(double v, const char* name, const std::string& where) {
-  if (finite(v) && v >= 0) return static_cast<float>(v);
+  if (fitsFloat(v) && v >= 0) return static_cast<float>(v);
   std::cerr << "physics: " << where << ": " << name << " must be 0 or more; using 0\n";
   return 0.0f;
 }

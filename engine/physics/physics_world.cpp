@@ -16,7 +16,7 @@ b2Vec2 toVec(Vec2 v) { return b2Vec2(static_cast<float>(v.x), static_cast<float>
 
 /// A number that must be finite and not negative; reported and replaced otherwise.
 float checked(double v, double fallback, bool mayBeNegative, const char* name, const std::string& who) {
-  if (std::isfinite(v) && (mayBeNegative || v >= 0)) return static_cast<float>(v);
+  if (fitsFloat(v) && (mayBeNegative || v >= 0)) return static_cast<float>(v);
   std::cerr << "physics: " << who << ": " << name << " is out of range; using " << fallback << "\n";
   return static_cast<float>(fallback);
 }
@@ -85,8 +85,8 @@ void PhysicsWorld::stop() {
 }
 
 void PhysicsWorld::setGravity(double gx, double gy) {
-  if (!std::isfinite(gx) || !std::isfinite(gy)) {
-    std::cerr << "physics: gravity (" << gx << ", " << gy << ") is not a number; unchanged\n";
+  if (!fitsWorld(gx) || !fitsWorld(gy)) {
+    std::cerr << "physics: gravity (" << gx << ", " << gy << ") is not a number or out of the world; unchanged\n";
     return;
   }
   const Vec2 g{gx, gy};
@@ -113,8 +113,8 @@ Body* PhysicsWorld::addBody(const std::shared_ptr<DisplayObject>& object, const 
   }
 
   double x = object->x(), y = object->y(), rotation = object->rotation();
-  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(rotation)) {
-    std::cerr << "physics: " << who << " is at a place that is not a number; placed at (0, 0)\n";
+  if (!fitsWorld(x) || !fitsWorld(y) || !fitsWorld(rotation)) {
+    std::cerr << "physics: " << who << " is at a place that is not a number or out of the world; placed at (0, 0)\n";
     x = y = rotation = 0;
   }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cfloat>
+#include <cmath>
+
 namespace engine {
 
 /// The physics world measures in metres; the game in content points.
@@ -11,6 +14,15 @@ struct Vec2 {
   double x = 0, y = 0;
   friend bool operator==(const Vec2&, const Vec2&) = default;
 };
+
+/// The farthest from 0 that a place, a shape's point, a speed or an angle (in degrees) may
+/// be: 200 km in metres, well inside what the physics world's single-precision floats
+/// compute with. A double beyond it, however finite, would reach the world as an infinity.
+inline constexpr double kMaxWorldPoints = 1e7;
+/// Whether a value in points (or degrees) may go into the physics world; false for NaN too.
+inline bool fitsWorld(double points) { return std::fabs(points) <= kMaxWorldPoints; }
+/// Whether a force or impulse stays a finite float.
+inline bool fitsFloat(double v) { return std::fabs(v) <= FLT_MAX; }
 
 inline float toMetres(double points) { return static_cast<float>(points / kPointsPerMetre); }
 inline double toPoints(float metres) { return static_cast<double>(metres) * kPointsPerMetre; }

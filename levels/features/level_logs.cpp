@@ -4,12 +4,9 @@
 
 #include "engine/app/engine.h"
 #include "engine/display/factory.h"
+#include "levels/motion_periods.h"
 
 namespace pv::levels {
-
-namespace {
-constexpr int kMoverFrames = 70;
-}  // namespace
 
 void LevelLogs::build(const LogRecord& r, int index, const DefaultShapes& shapes,
                       const std::optional<ShapeSet>& shapeSet) {
@@ -76,16 +73,14 @@ void LevelLogs::frame() {
 
 void LevelLogs::move(Log& log) {
   if (log.myMoveMent == "Left" || log.myMoveMent == "Right") {
-    if (++log.myMoveMentInt == kMoverFrames) {
-      log.myMoveMentInt = 0;
+    if (countToReversal(log.myMoveMentInt, kMoverFrames)) {
       const bool wasLeft = log.myMoveMent == "Left";
       log.body->setLinearVelocity(wasLeft ? log.Velocity : -log.Velocity, 0);
       log.myMoveMent = wasLeft ? "Right" : "Left";
     }
   }
   if (log.myMoveMent == "Up" || log.myMoveMent == "Down") {
-    if (++log.myMoveMentInt == kMoverFrames) {
-      log.myMoveMentInt = 0;
+    if (countToReversal(log.myMoveMentInt, kMoverFrames)) {
       const bool wasUp = log.myMoveMent == "Up";
       log.body->setLinearVelocity(0, wasUp ? log.Velocity : -log.Velocity);
       log.myMoveMent = wasUp ? "Down" : "Up";

@@ -54,9 +54,9 @@ void readFixture(JsonReader& r, const Json& f, ShapeFixture& out, const std::str
   if (!r.object(f, at)) return;
   const std::string p = at + ".";
   r.onlyKeys(f, p, {"density", "friction", "bounce", "filter", "shape", "pe_fixture_id"});
-  r.number(f, p, "density", out.density, ranges::kMaterial, true);
-  r.number(f, p, "friction", out.friction, ranges::kMaterial, true);
-  r.number(f, p, "bounce", out.bounce, ranges::kMaterial, true);
+  r.number(f, p, "density", out.density, ranges::kDensity, true);
+  r.number(f, p, "friction", out.friction, ranges::kFriction, true);
+  r.number(f, p, "bounce", out.bounce, ranges::kBounce, true);
   if (r.ok() && out.density <= 0) r.fault(p + "density", "must be above 0");
   if (r.ok() && f.contains("filter")) {
     const Json& filter = f["filter"];
@@ -81,7 +81,7 @@ void readFixture(JsonReader& r, const Json& f, ShapeFixture& out, const std::str
   }
   for (std::size_t i = 0; i < shape.size() && r.ok(); ++i) {
     double c = 0;
-    if (r.numberAt(shape[i], p + "shape[" + std::to_string(i) + "]", c, ranges::kPosition)) out.shape.push_back(c);
+    if (r.numberAt(shape[i], p + "shape[" + std::to_string(i) + "]", c, ranges::kShapePoint)) out.shape.push_back(c);
   }
   r.text(f, p, "pe_fixture_id", out.pe_fixture_id);
 }

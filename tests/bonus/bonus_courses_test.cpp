@@ -76,15 +76,19 @@ TEST(BonusCourseFile, AFaultyFileIsNamedWithItsField) {
     return s;
   }();
   const Case cases[] = {
-      {"{\"bananas\": [", "is not JSON"},
+      {"{\"bananas\": [", "not JSON"},
+      {"{\"bananas\": [{\"x\": 1e400, \"y\": 60}]}", "bananas[0].x: not JSON: number overflow"},
+      {"{\"bananas\": [{\"x\": 240, \"y\": 60}, {\"x\": 1e300, \"y\": 60}]}", "bananas[1].x: 1e+300 is out of range"},
+      {"{\"bananas\": [], \"logs\": [{\"kind\": \"LongLog\", \"x\": 0, \"y\": 0, \"rotation\": \"NaN\"}]}",
+       "logs[0].rotation: is not a number"},
       {"[]", "(top): is not an object"},
       {"{\"logs\": []}", "bananas: missing"},
       {"{\"bananas\": [{\"x\": 1, \"y\": 60}]}", "bananas: has 1 points, a course has 40"},
-      {"{\"bananas\": [{\"x\": \"left\", \"y\": 60}]}", "bananas[1].x: is not a number"},
-      {"{\"bananas\": [{\"x\": 1, \"y\": 60, \"z\": 0}]}", "bananas[1].z: is not a field of a course"},
-      {"{\"bananaz\": []}", "bananaz: is not a field of a course"},
-      {"{\"bananas\": [], \"logs\": [{\"kind\": \"Twig\", \"x\": 0, \"y\": 0}]}", "logs[1].kind: is neither"},
-      {"{\"bananas\": [], \"logs\": [{\"kind\": \"LongLog\", \"y\": 0}]}", "logs[1].x: missing"},
+      {"{\"bananas\": [{\"x\": \"left\", \"y\": 60}]}", "bananas[0].x: is not a number"},
+      {"{\"bananas\": [{\"x\": 1, \"y\": 60, \"z\": 0}]}", "bananas[0].z: is not a field of this record"},
+      {"{\"bananaz\": []}", "bananaz: is not a field of this record"},
+      {"{\"bananas\": [], \"logs\": [{\"kind\": \"Twig\", \"x\": 0, \"y\": 0}]}", "logs[0].kind: is neither"},
+      {"{\"bananas\": [], \"logs\": [{\"kind\": \"LongLog\", \"y\": 0}]}", "logs[0].x: missing"},
   };
   pvtest::TempDir dir;
   for (const Case& c : cases) {
@@ -99,9 +103,9 @@ TEST(BonusCourseFile, AFaultyFileIsNamedWithItsField) {
   // the form's own rules
   const Case rules[] = {
       {"{\"bananas\": [BANANAS], \"logs\": [{\"kind\": \"LongLog\", \"x\": 0, \"y\": 0, \"rotation\": 30}]}",
-       "logs[1].rotation: a LongLog lies at 0, 45 or -45"},
+       "logs[0].rotation: a LongLog lies at 0, 45 or -45"},
       {"{\"bananas\": [BANANAS], \"logs\": [{\"kind\": \"ShortLog\", \"x\": 0, \"y\": 0, \"rotation\": 0}]}",
-       "logs[1].rotation: a ShortLog always lies at 90"},
+       "logs[0].rotation: a ShortLog always lies at 90"},
   };
   for (const Case& c : rules) {
     std::string text = c.text;

@@ -534,6 +534,10 @@ TEST_F(PhysicsWorldTest, BadShapesAreReportedAndLeftOut) {
       {"points on one spot", FixtureDef::polygon({{1, 1}, {1, 1}, {1.001, 1}, {1, 1.001}})},
       {"zero radius", FixtureDef::circle(0)},
       {"negative box", FixtureDef::box(-10, 10)},
+      // 1e300 points is a finite double but an infinite float in metres
+      {"polygon point beyond the world", FixtureDef::polygon({{0, 0}, {1e300, 0}, {0, 10}})},
+      {"circle beyond the world", FixtureDef::circle(1e300)},
+      {"box beyond the world", FixtureDef::box(1e300, 10)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -545,6 +549,34 @@ TEST_F(PhysicsWorldTest, BadShapesAreReportedAndLeftOut) {
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   }
   world.step();  // the world goes on
+}
+
+TEST_F(PhysicsWorldTest, PlacesAndSpeedsBeyondTheWorldAreRefusedNotPassedOn) {
+  // 1e300 points is a finite double but an infinite float in metres.
+  const double far = 1e300;
+  testing::internal::CaptureStderr();
+  auto placed = object("placed", far, -far);
+  Body* ball = world.addBody(placed, ballDef(5));
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("'placed' is at a place that is not a number or out of the world; placed at (0, 0)"),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(ball->position(), (Vec2{0, 0}));
+
+  testing::internal::CaptureStderr();
+  placed->setPosition(far, 20);
+  err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("'placed' moved to a place that is not a number or out of the world; not moved"),
+            std::string::npos)
+      << err;
+  ball->setLinearVelocity(far, 0);
+  ball->setAngularVelocity(far);
+  ball->applyForce(far, 0);
+  ball->applyLinearImpulse(1, 0, far, 0);
+  steps(3);  // the world goes on, with none of them applied
+  EXPECT_EQ(ball->linearVelocity(), (Vec2{0, 0}));
+  EXPECT_EQ(ball->angularVelocity(), 0);
+  EXPECT_EQ(ball->position(), (Vec2{0, 0}));
 }
 
 TEST_F(PhysicsWorldTest, AConcavePolygonBecomesItsHull) {

@@ -26,7 +26,11 @@ TEST(JsonReader, AnUnreadableNumberIsANamedFaultNotAnAbort) {
 
 TEST(JsonReader, EachNumberIsCheckedAgainstItsFieldsRange) {
   const Fault faults[] = {
-      {R"({"x": 200000})", "f.json: x: 200000 is out of range (-100000 to 100000)"},
+      {R"({"x": 200000})", "f.json: x: 200000 is out of range (-20000 to 20000)"},
+      {R"({"x": 1e300})", "f.json: x: 1e+300 is out of range (-20000 to 20000)"},
+      {R"({"n": 2147483647})", "f.json: n: 2147483647 is out of range (0 to 1000000)"},
+      {R"({"n": -2147483648})", "f.json: n: -2147483648 is out of range (0 to 1000000)"},
+      {R"({"x": "NaN"})", "f.json: x: is not a number"},
       {R"({"x": "left"})", "f.json: x: is not a number"},
       {R"({"n": 2.5})", "f.json: n: is not a whole number"},
       {R"({"n": -1})", "f.json: n: -1 is out of range"},
