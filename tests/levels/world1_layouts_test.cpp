@@ -289,8 +289,13 @@ std::vector<std::string> arrangementFaults(const LevelLayout& L, int level) {
         if (i > 0 && (std::abs(row[i]->x - row[i - 1]->x - 30) > 0.5 || row[i]->y != row[0]->y))
           f.push_back(at + "row: movers are not 30 points apart in one row");
       }
-      const double lo = std::min(L.vossiks[8].y, L.vossiks[9].y), hi = std::max(L.vossiks[8].y, L.vossiks[9].y);
-      if (row[1]->y < lo || row[1]->y > hi) f.push_back(at + "row: not between vossiks 9 and 10");
+      // between: along the hop from vossik 9 to 10, and no further than 40 points off it, so that
+      // the row stands in the way whether the hop climbs or runs level
+      const auto &from = L.vossiks[8], &to = L.vossiks[9];
+      const double hx = to.x - from.x, hy = to.y - from.y, length = std::hypot(hx, hy);
+      const double along = ((row[1]->x - from.x) * hx + (row[1]->y - from.y) * hy) / (length * length);
+      const double off = std::abs((row[1]->x - from.x) * hy - (row[1]->y - from.y) * hx) / length;
+      if (along <= 0 || along >= 1 || off > 40) f.push_back(at + "row: not between vossiks 9 and 10");
     }
     // the banana between two slanted short logs
     int left = 0, right = 0;

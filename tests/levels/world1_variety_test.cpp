@@ -1,6 +1,6 @@
 // World 1's levels read as twenty levels, not copies, and meet the world's figures for the
 // angles their vossiks start at: most catching vossiks face the one before them, and most of
-// the rest point straight up to be entered from above.
+// the rest point straight up to be entered from above; and 28 of their hops run level.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -75,6 +75,30 @@ TEST(World1Variety, StartAnglesFaceTheHopOrPointUp) {
   EXPECT_EQ(facing, 155) << "catching vossiks that start within 45 degrees of the way to the vossik before";
   EXPECT_GT(2 * up, catching - facing) << "most of the others point straight up";
   EXPECT_GE(turnsTo135, 1) << "a vossik that turns to 135 when it catches";
+}
+
+/// Hops that join two vossiks at the same height, so that the camera pans sideways only.
+int levelHops(const LevelLayout& L) {
+  int level = 0;
+  for (std::size_t i = 1; i < L.vossiks.size(); ++i) level += L.vossiks[i].y == L.vossiks[i - 1].y;
+  return level;
+}
+
+TEST(World1Variety, TwentyEightHopsRunLevel) {
+  int level = 0, hops = 0;
+  for (int n : kWorld1Levels) {
+    const LevelLayout L = levelOf(n);
+    level += levelHops(L);
+    hops += static_cast<int>(L.vossiks.size()) - 1;
+  }
+  EXPECT_EQ(hops, 180);
+  EXPECT_EQ(level, 28) << "hops between two vossiks at the same height";
+}
+
+TEST(World1Variety, TheLevelHopCountSeesOnlyEqualHeights) {
+  LevelLayout L;
+  for (double y : {285.0, 285.0, 200.0, 199.0, 199.0, 199.0}) L.vossiks.push_back({.x = 160, .y = y});
+  EXPECT_EQ(levelHops(L), 3);
 }
 
 }  // namespace
