@@ -127,6 +127,25 @@ TEST_P(World2Solution, ReplayedByTheGameItWinsAlsoAFrameEitherWay) {
   }
 }
 
+TEST_P(World2Solution, ATouchThePlayNeedsCannotBeLeftOut) {
+  const int level = GetParam();
+  const std::string script = world2File("solutions/w2-l%02d.script", level);
+  ASSERT_TRUE(fs::exists(script));
+  pvtest::TempDir dir;
+  const std::vector<Line> lines = readScript(script);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    // every input but the fire button (a pop, a turn, a drag) is there because the play needs it
+    if (lines[k].ms < 0 || lines[k].rest == " tap 420 260") continue;
+    std::string without;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (i != k) without += lines[i].text + "\n";
+    const std::string file = dir.path() + "/without" + std::to_string(k) + ".script";
+    std::ofstream(file) << without;
+    EXPECT_LT(replay(level, file, dir, "without" + std::to_string(k)), 0)
+        << "level " << level << " still wins without \"" << lines[k].text << "\"";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(World2, World2Solution, ::testing::ValuesIn(laidOutSlots()),
                          [](const ::testing::TestParamInfo<int>& p) { return "Level" + std::to_string(p.param); });
 
