@@ -29,13 +29,8 @@ std::string world2File(const char* pattern, int level) {
   return std::string(PV_SOURCE_DIR) + "/levels/data/world2/" + name;
 }
 
-/// The slots of world 2 that have a layout so far.
-std::vector<int> laidOutSlots() {
-  std::vector<int> out;
-  for (int slot : pv::vossikSlots())
-    if (fs::exists(world2File("level%02d.json", slot))) out.push_back(slot);
-  return out;
-}
+/// A slot of world 2 without a layout yet plays the practice level: it has nothing to replay.
+bool laidOut(int slot) { return fs::exists(world2File("level%02d.json", slot)); }
 
 struct Line {
   long long ms = -1;  // -1: a comment or a blank line, kept as it stands
@@ -103,6 +98,7 @@ class World2Solution : public ::testing::TestWithParam<int> {};
 
 TEST_P(World2Solution, ReplayedByTheGameItWinsAlsoAFrameEitherWay) {
   const int level = GetParam();
+  if (!laidOut(level)) GTEST_SKIP() << "level " << level << " is not laid out yet";
   const std::string script = world2File("solutions/w2-l%02d.script", level);
   ASSERT_TRUE(fs::exists(script)) << "level " << level << " has no winning script " << script;
   pvtest::TempDir dir;
@@ -129,6 +125,7 @@ TEST_P(World2Solution, ReplayedByTheGameItWinsAlsoAFrameEitherWay) {
 
 TEST_P(World2Solution, ATouchThePlayNeedsCannotBeLeftOut) {
   const int level = GetParam();
+  if (!laidOut(level)) GTEST_SKIP() << "level " << level << " is not laid out yet";
   const std::string script = world2File("solutions/w2-l%02d.script", level);
   ASSERT_TRUE(fs::exists(script));
   pvtest::TempDir dir;
@@ -146,7 +143,7 @@ TEST_P(World2Solution, ATouchThePlayNeedsCannotBeLeftOut) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(World2, World2Solution, ::testing::ValuesIn(laidOutSlots()),
+INSTANTIATE_TEST_SUITE_P(World2, World2Solution, ::testing::ValuesIn(pv::vossikSlots()),
                          [](const ::testing::TestParamInfo<int>& p) { return "Level" + std::to_string(p.param); });
 
 }  // namespace
