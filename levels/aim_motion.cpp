@@ -87,6 +87,8 @@ void VossikLevel::becomeCurrent(Vossik& n) {
     nextSlideDown_ = true;
   }
   RatchetStep_ = 1;
+  // a spinner starts turning with its catch turn and goes on from rotateTo once that ends
+  if (traitsOf(n.kind).spins) n.body->setAngularVelocity(n.Velocity);
   startAimTimers();
 }
 
@@ -113,6 +115,8 @@ void VossikLevel::driftVossik(Vossik& v) {
 void VossikLevel::followVossik(Vossik& v) {
   // after the step, so a vossik that its body moved takes its companions along at once
   if (traitsOf(v.kind).drifts) v.aimer->setX(v.x());
+  // the guide of a spinner points where the vossik points, frame by frame
+  if (traitsOf(v.kind).spins) v.aimer->setRotation(v.rotation());
   v.marker->setPosition(v.x(), v.y());
   v.marker->setRotation(v.rotation());
   if (const auto it = blasts_.find(v.index); it != blasts_.end()) {

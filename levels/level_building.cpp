@@ -52,6 +52,7 @@ void VossikLevel::applyLayout(const LevelLayout& L) {
   features_ = {balloons_.get(), logs_.get(), banana_.get()};
   for (std::size_t i = 0; i < L.logs.size(); ++i) logs_->build(L.logs[i], static_cast<int>(i) + 1, shapes_, shapeSet_);
   for (std::size_t i = 0; i < L.balloons.size(); ++i) balloons_->build(L.balloons[i], static_cast<int>(i) + 1);
+  if (!theme_.blackHoleSound.empty()) buildBlackHoles(L.blackHoles, site);
   if (L.HintImage) buildHint(*L.HintImage);
   banana_->build(L.banana, shapes_);
 }
@@ -70,6 +71,23 @@ void VossikLevel::applyVossik(Vossik& v, const VossikRecord& r) {
   v.SnowBall = r.SnowBall;
   v.SnowBallX = r.SnowBallX;
   if (traitsOf(v.kind).drifts) v.body->setLinearVelocity(v.left ? -v.Velocity : v.Velocity, 0);
+}
+
+void VossikLevel::buildBlackHoles(const std::vector<BlackHoleRecord>& records, const LevelSite& site) {
+  engine::SoundHandle suck;
+  for (std::size_t i = 0; i < theme_.sounds.size() && i < worldSounds_.size(); ++i)
+    if (theme_.sounds[i] == theme_.blackHoleSound) suck = worldSounds_[i];
+  LevelBlackHoles::Hooks hooks;
+  hooks.pimlet = [this] { return pimlet_; };
+  hooks.pimletBody = [this] { return pimletBody_; };
+  hooks.swallowed = [this] {
+    // a carried balloon bursts as at a catch, and a new flight limit starts
+    if (balloons_->burstAtCatch(SwingPeriod_)) startDeathTimer(theme_.deathTicks);
+    DeathLimit_ = 4;
+  };
+  blackHoles_ = std::make_unique<LevelBlackHoles>(site, contactRoutes_, suck, std::move(hooks));
+  features_.push_back(blackHoles_.get());
+  for (const BlackHoleRecord& r : records) blackHoles_->build(r);
 }
 
 void VossikLevel::buildHint(const HintImageRecord& r) {

@@ -49,7 +49,7 @@ void readVossik(JsonReader& r, const json& o, const std::string& at, VossikRecor
     r.boolean(o, p, "left", left);
     v.left = left;
   }
-  r.number(o, p, "Velocity", v.Velocity, ranges::kForwardSpeed, false);
+  r.number(o, p, "Velocity", v.Velocity, ranges::kSpeed, false);  // a spinner's sign is its way round
   r.whole(o, p, "myMoveMentInt", v.myMoveMentInt, {0, kDriftFrames - 1}, false);
   r.boolean(o, p, "SnowBall", v.SnowBall);
   r.number(o, p, "SnowBallX", v.SnowBallX, ranges::kPosition, false);
@@ -151,6 +151,41 @@ void readLog(JsonReader& r, const json& o, const std::string& at, LogRecord& log
   if (r.ok() && (log.width <= 0 || log.height <= 0)) r.fault(p + "width", "the picture's size must be above 0");
 }
 
+void readBlackHoles(JsonReader& r, const json& list, const WorldTheme& world, std::vector<BlackHoleRecord>& out) {
+  if (world.blackHoleSound.empty()) {
+    r.fault("blackHoles", "world " + std::to_string(world.world) + " has no black holes");
+    return;
+  }
+  if (!list.is_array()) {
+    r.fault("blackHoles", "is not a list");
+    return;
+  }
+  if (list.size() % 2 != 0 || list.size() > 6) {
+    r.fault("blackHoles", "a level has up to three pairs, each an entry and its exit");
+    return;
+  }
+  for (std::size_t i = 0; r.ok() && i < list.size(); ++i) {
+    const std::string at = "blackHoles[" + std::to_string(i) + "]";
+    const json& o = list[i];
+    BlackHoleRecord h;
+    if (!r.object(o, at)) return;
+    r.onlyKeys(o, at + ".", {"x", "y", "myName", "myID"});
+    r.number(o, at + ".", "x", h.x, ranges::kPosition, true);
+    r.number(o, at + ".", "y", h.y, ranges::kPosition, true);
+    r.text(o, at + ".", "myName", h.myName, true);
+    r.whole(o, at + ".", "myID", h.myID, ranges::kCounter, true);
+    if (!r.ok()) return;
+    // pair order: entry 1, exit 1, entry 2, exit 2, ...
+    const int pair = static_cast<int>(i / 2) + 1;
+    const char* name = i % 2 == 0 ? "BlackHole" : "BlackHole2";
+    if (h.myName != name)
+      r.fault(at + ".myName", "must be \"" + std::string(name) + "\": each pair lists its entry, then its exit");
+    else if (h.myID != pair)
+      r.fault(at + ".myID", "must be " + std::to_string(pair) + ": pairs are numbered 1, 2, 3 in list order");
+    out.push_back(h);
+  }
+}
+
 }  // namespace
 
 std::optional<LevelLayout> parseLevelLayout(const std::string& text, const std::string& source, std::string& error,
@@ -163,7 +198,7 @@ std::optional<LevelLayout> parseLevelLayout(const std::string& text, const std::
   LevelLayout L;
   if (!r.object(doc, "(top)")) return std::nullopt;
   r.onlyKeys(doc, "", {"LevelScale", "SwingPeriod", "nightMode", "smallForms", "ShapeSet", "vossiks", "logs",
-                       "balloons", "HintImage", "banana", "note"});
+                       "balloons", "blackHoles", "HintImage", "banana", "note"});
   r.number(doc, "", "LevelScale", L.LevelScale, ranges::kScale, false);
   r.number(doc, "", "SwingPeriod", L.SwingPeriod, {250, 500}, false);
   r.boolean(doc, "", "nightMode", L.nightMode);
@@ -231,6 +266,7 @@ std::optional<LevelLayout> parseLevelLayout(const std::string& text, const std::
       L.balloons.push_back(b);
     }
   }
+  if (r.ok() && doc.contains("blackHoles")) readBlackHoles(r, doc["blackHoles"], rules, L.blackHoles);
   if (r.ok() && doc.contains("HintImage") && !rules.hintImages) r.fault("HintImage", "world " + std::to_string(rules.world) + " has no hint pictures");
   if (r.ok() && doc.contains("HintImage")) {
     const json& o = doc["HintImage"];

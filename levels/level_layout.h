@@ -52,6 +52,14 @@ struct BalloonRecord {
   double x = 0, y = 0;
 };
 
+/// One hole of a black-hole pair: its entry ("BlackHole") or its exit ("BlackHole2"),
+/// with the pair's number, counted 1, 2, 3 within the level.
+struct BlackHoleRecord {
+  double x = 0, y = 0;
+  std::string myName = "BlackHole";
+  int myID = 1;
+};
+
 struct HintImageRecord {
   std::string picture;  // "IMAGES/example1.png"
   double x = 0, y = 0;
@@ -74,6 +82,8 @@ struct LevelLayout {
   std::vector<VossikRecord> vossiks;  // exactly ten, in the order the pimlet visits them
   std::vector<LogRecord> logs;
   std::vector<BalloonRecord> balloons;
+  /// Pair by pair, each entry followed by its exit (worlds with black holes only).
+  std::vector<BlackHoleRecord> blackHoles;
   std::optional<HintImageRecord> HintImage;
   BananaRecord banana;
 

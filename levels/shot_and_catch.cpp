@@ -43,6 +43,8 @@ void VossikLevel::FireShot() {
   varCounterPimlet_ = 0;
   DeathLimit_ = 2;
   startDeathTimer(theme_.deathTicks);
+  // a spinning vossik stops at the shot and keeps the angle the pimlet leaves along
+  v.body->setAngularVelocity(0);
   if (options_.sound) engine().audio.play(game_.sounds.exlodesound, 4);
   fireButton_->clearListeners();
   fireArmed_ = false;

@@ -18,6 +18,7 @@
 #include "levels/features/level_feature.h"
 #include "levels/features/level_balloons.h"
 #include "levels/features/level_banana.h"
+#include "levels/features/level_black_holes.h"
 #include "levels/features/level_logs.h"
 #include "levels/features/snowball_dropper.h"
 #include "levels/features/snowfall.h"
@@ -72,6 +73,11 @@ class VossikLevel : public engine::Scene {
   const std::vector<Log>& logs() const { return logs_->all(); }
   const std::vector<Balloon>& balloons() const { return balloons_->all(); }
   const HintImage& hint() const { return hint_; }
+  /// The level's black holes in pair order (none outside world 2).
+  const std::vector<BlackHole>& blackHoles() const {
+    static const std::vector<BlackHole> none;
+    return blackHoles_ ? blackHoles_->all() : none;
+  }
   const std::shared_ptr<engine::Image>& banana() const { return banana_->image(); }
   const std::shared_ptr<engine::Image>& ceilingBar() const { return ceilingBar_; }
   const std::shared_ptr<engine::Image>& pimlet() const { return pimlet_; }
@@ -121,6 +127,7 @@ class VossikLevel : public engine::Scene {
   void applyLayout(const LevelLayout& layout);
   void applyVossik(Vossik& v, const VossikRecord& r);
   void buildHint(const HintImageRecord& r);
+  void buildBlackHoles(const std::vector<BlackHoleRecord>& records, const LevelSite& site);
   void buildCeilingBar();
 
   // vossik motion (game1_vossiks.cpp)
@@ -221,6 +228,7 @@ class VossikLevel : public engine::Scene {
   std::vector<LevelFeature*> features_;
   ContactRoutes contactRoutes_;
   std::unique_ptr<LevelBalloons> balloons_;
+  std::unique_ptr<LevelBlackHoles> blackHoles_;  // world 2 only
   HintImage hint_;
   std::shared_ptr<engine::Image> ceilingBar_;
   std::unique_ptr<LevelBanana> banana_;

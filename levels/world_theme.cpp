@@ -77,7 +77,7 @@ bool readWorldTheme(const Json& doc, const std::string& source, WorldTheme& out,
   r.onlyKeys(doc, "", {"world", "scene", "background", "scenery", "vossikSheet", "targetSheet", "pimletPicture",
                        "smileImage", "cryImage", "levelMusicFile", "levelMusicVolume", "sounds", "bounceChannels",
                        "popChannel", "deathTicks", "slideDivisor", "shapeSet", "shapeSetScale", "logAlpha",
-                       "nightLayer", "ambient", "hintImages", "snowballs", "vossikTypes", "note"});
+                       "nightLayer", "ambient", "hintImages", "snowballs", "vossikTypes", "note", "blackHoleSound"});
   r.whole(doc, "", "world", t.world, {1, 3}, true);
   r.text(doc, "", "scene", t.scene, true);
   readPicture(r, doc, "background", t.background);
@@ -98,6 +98,10 @@ bool readWorldTheme(const Json& doc, const std::string& source, WorldTheme& out,
     }
   }
   r.whole(doc, "", "popChannel", t.popChannel, ranges::kChannel, true);
+  r.text(doc, "", "blackHoleSound", t.blackHoleSound);
+  if (r.ok() && !t.blackHoleSound.empty() &&
+      std::find(t.sounds.begin(), t.sounds.end(), t.blackHoleSound) == t.sounds.end())
+    r.fault("blackHoleSound", "\"" + t.blackHoleSound + "\" is not one of the world's sounds");
   r.whole(doc, "", "deathTicks", t.deathTicks, {2, 100}, true);
   r.number(doc, "", "slideDivisor", t.slideDivisor, ranges::kScale, true);
   r.number(doc, "", "shapeSetScale", t.shapeSetScale, ranges::kScale, true);

@@ -44,6 +44,8 @@ struct WorldTheme {
   std::vector<std::string> sounds;
   /// The channels of the bounce sound in turn: the first bounce of a level plays on [0].
   int bounceChannels[2] = {7, 8};
+  /// The sound of a black-hole entry, one of `sounds`; empty in a world without black holes.
+  std::string blackHoleSound;
   /// The channel of every balloon burst.
   int popChannel = 9;
 

@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
     if (!p.won || !p.neighboursWin) {
       ++failed;
       std::printf("| %d | not proved: %s | | %s |\n", n, p.trouble.c_str(), hops.c_str());
+      if (st.trace) std::fprintf(stderr, "%s", p.script.c_str());
       std::fflush(stdout);
       continue;
     }
