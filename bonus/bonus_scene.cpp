@@ -6,6 +6,7 @@
 #include "engine/display/factory.h"
 #include "game/scores.h"
 #include "levels/chrome/level_start.h"
+#include "levels/red_line.h"
 
 namespace pv::bonus {
 
@@ -171,18 +172,8 @@ void BonusScene::buildLog(const CourseLog& r) {
 }
 
 void BonusScene::buildFinishLine() {
-  finishLine_ = newImage(world_.get(), "IMAGES/redline.png", 480, 40);
-  finishLine_->setAlpha(0.01);
-  finishLine_->setPosition(240, bananas_.back().image->y() - BonusLayout::kFinishAboveLastBanana);
-  finishLine_->myName = "redline";
-  engine::BodyDef def;
-  def.type = engine::BodyType::Static;
-  engine::FixtureDef f = engine::FixtureDef::box(480, 40);
-  f.density = 1;
-  f.friction = 1;
-  f.bounce = 1;
-  def.fixtures.push_back(f);
-  engine().physics.addBody(finishLine_, def);
+  finishLine_ = levels::addRedLine(engine().assets, engine().physics, world_.get(),
+                                   bananas_.back().image->y() - BonusLayout::kFinishAboveLastBanana);
 }
 
 void BonusScene::buildSnowfall() {
