@@ -93,6 +93,7 @@ TEST(BonusCourseFile, AFaultyFileIsNamedWithItsField) {
       {"{\"bananas\": [{\"x\": 240, \"y\": 60}, {\"x\": 240, \"y\": 1e400}]}",
        "bananas[1].y: not JSON: number overflow"},
       {"{\"bananas\": [{\"x\": \"NaN\", \"y\": 60}]}", "bananas[0].x: is not a number"},
+      {"{\"bananas\": [{\"x\": NaN, \"y\": 60}]}", "bananas[0].x: not JSON"},
       {"{\"bananas\": [{\"x\": 240, \"y\": 60}], \"logs\": [{\"kind\": \"ShortLog\", \"x\": 0, \"y\": 0, "
        "\"rotation\": \"Infinity\"}]}",
        "logs[0].rotation: is not a number"},
