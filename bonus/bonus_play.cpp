@@ -9,10 +9,6 @@ namespace pv::bonus {
 using engine::Easing;
 using engine::TweenTo;
 
-namespace {
-constexpr double kCloudSpeed = 0.01;  // points per ms
-}  // namespace
-
 void BonusScene::startFrame() {
   if (!frameHandler_.id) frameHandler_ = onFrame([this](double t) { BonusFrame(t); });
 }
@@ -30,14 +26,10 @@ void BonusScene::BonusFrame(double nowMs) {
 }
 
 void BonusScene::ambient(double nowMs) {
-  if (theme_.ambient == Ambient::CloudDrift) {
-    const double dt = nowMs - lastFrameTime_;
+  if (clouds_) {
+    clouds_->drift(nowMs - lastFrameTime_);
     lastFrameTime_ = nowMs;
-    for (auto* c : {cloud1_.get(), cloud2_.get()}) {
-      c->setX(c->x() - kCloudSpeed * dt);
-      if (c->x() < -240) c->setX(720);
-    }
-  } else if (theme_.ambient == Ambient::Snowfall) {
+  } else if (theme_.ambient == levels::AmbientEffect::Snowfall) {
     for (auto& f : flakes_) {
       f->setY(f->y() + 1 + ramp_.scrollSpeed);
       if (f->y() > 320) f->setY(f->y() - 320);

@@ -5,7 +5,8 @@
 #include "engine/app/engine.h"
 #include "engine/display/factory.h"
 #include "game/scores.h"
-#include "game/stored_values.h"
+#include "levels/chrome/level_start.h"
+#include "levels/red_line.h"
 
 namespace pv::bonus {
 
@@ -23,7 +24,7 @@ BonusLayout practiceCourse() {
 
 }  // namespace
 
-levels::ChromeValues bonusChrome(const WorldTheme& theme) {
+levels::ChromeValues bonusChrome(const levels::WorldTheme& theme) {
   levels::ChromeValues v;
   v.levelMusicFile = theme.levelMusicFile;
   v.levelMusicVolume = theme.levelMusicVolume;
@@ -42,28 +43,29 @@ levels::ChromeValues bonusChrome(const WorldTheme& theme) {
 }
 
 BonusScene::BonusScene(engine::Engine& engine, GameState& game, int world)
-    : Scene(engine), game_(game), box_(engine.store.box(scores::kBox)), clock_(engine, owner()) {
-  theme_ = worldTheme(world);
+    : Scene(engine),
+      game_(game),
+      box_(engine.store.box(scores::kBox)),
+      clock_(engine, owner()),
+      theme_(levels::worldTheme(world)) {
   chrome_ = bonusChrome(theme_);
   slot_ = game_.myLevel;
   game_.unloadMe = [] {};
   // 1. the options and the slot's best score
   readStoredState();
   // 2. the level music
-  music_ = engine.audio.loadStream(theme_.levelMusicFile);
+  music_ = engine.audio.loadStream(chrome_.levelMusicFile);
   startMusic();
   lastFrameTime_ = now();
   // 3. a fresh physics world without gravity
-  engine.physics.stop();
-  engine.physics.start();
-  engine.physics.setGravity(0, 0);
+  levels::restartPhysics(engine.physics, 0, 0);
   // 4.-9. backdrop, scenery, and the play layer with the rocket, the course and the snow
   buildBackdrop();
   world_ = std::make_shared<engine::Group>();
   buildFirePimlet();
   buildCourse();
   buildFinishLine();
-  if (theme_.ambient == Ambient::Snowfall) buildSnowfall();
+  if (theme_.ambient == levels::AmbientEffect::Snowfall) buildSnowfall();
   // 10. the play layer joins the scene, then everything drawn over it
   group()->insert(world_);
   buildChrome();
@@ -78,34 +80,22 @@ BonusScene::BonusScene(engine::Engine& engine, GameState& game, int world)
 BonusScene::~BonusScene() = default;
 
 void BonusScene::readStoredState() {
-  options_ = levels::LevelOptions::read(box_);
-  bestScore_ = scores::storedBest(box_, scores::bestKey(theme_.world, slot_));
+  const levels::StoredLevelState stored = levels::readStoredState(box_, chrome_, slot_);
+  options_ = stored.options;
+  bestScore_ = stored.best;
 }
 
-void BonusScene::startMusic() {
-  if (!options_.sound) return;
-  engine().audio.setVolume(3, theme_.levelMusicVolume);
-  engine().audio.play(music_, 3, -1, 300);
-}
+void BonusScene::startMusic() { levels::startLevelMusic(engine().audio, music_, options_, chrome_); }
 
 void BonusScene::buildBackdrop() {
-  engine::Group* g = group().get();
-  background_ = newImage(g, theme_.background, 480, 320);
-  background_->setPosition(240, 160);
-  if (theme_.ambient == Ambient::CloudDrift) {
-    cloud1_ = newImage(g, "IMAGES/clouds.png", 480, 320);
-    cloud1_->setPosition(240, 160);
-    cloud1_->setAlpha(0.8);
-    cloud2_ = newImage(g, "IMAGES/clouds.png", 480, 320);
-    cloud2_->setPosition(720, 160);
-    cloud2_->setAlpha(0.8);
-  }
-  scenery_ = newImage(g, theme_.scenery, 490, theme_.sceneryHeight);
-  scenery_->setPosition(240, theme_.sceneryY);
+  levels::LevelBackdrop b = levels::buildBackdrop(engine().assets, group().get(), theme_);
+  background_ = std::move(b.background);
+  clouds_ = std::move(b.clouds);
+  scenery_ = std::move(b.scenery);
 }
 
 void BonusScene::buildFirePimlet() {
-  rocketSheet_ = newSpriteSheet(theme_.rocketSheet, 120, 140);
+  rocketSheet_ = newSpriteSheet(theme_.bonus.rocketSheet, 120, 140);
   firePimlet_ = engine::newSprite(world_.get(), rocketSheet_, {{"Stand", 1, 1, 300, 0}, {"Fire", 2, 3, 300, 0}});
   firePimlet_->setScale(0.5, 0.5);
   firePimlet_->setPosition(kPimletX, kPimletY);
@@ -165,7 +155,7 @@ void BonusScene::buildLog(const CourseLog& r) {
   l.record = r;
   const bool longLog = r.kind == CourseLog::Kind::LongLog;
   const double w = longLog ? 480 : 15, h = longLog ? 15 : 80;
-  l.image = newImage(world_.get(), longLog ? theme_.longLog : theme_.shortLog, w, h);
+  l.image = newImage(world_.get(), longLog ? theme_.bonus.longLog : theme_.bonus.shortLog, w, h);
   l.image->setPosition(r.x, r.y);
   // turned before the body is made, so that the body lies as the picture does
   l.image->setRotation(longLog ? r.rotation : 90);
@@ -182,18 +172,8 @@ void BonusScene::buildLog(const CourseLog& r) {
 }
 
 void BonusScene::buildFinishLine() {
-  finishLine_ = newImage(world_.get(), "IMAGES/redline.png", 480, 40);
-  finishLine_->setAlpha(0.01);
-  finishLine_->setPosition(240, bananas_.back().image->y() - BonusLayout::kFinishAboveLastBanana);
-  finishLine_->myName = "redline";
-  engine::BodyDef def;
-  def.type = engine::BodyType::Static;
-  engine::FixtureDef f = engine::FixtureDef::box(480, 40);
-  f.density = 1;
-  f.friction = 1;
-  f.bounce = 1;
-  def.fixtures.push_back(f);
-  engine().physics.addBody(finishLine_, def);
+  finishLine_ = levels::addRedLine(engine().assets, engine().physics, world_.get(),
+                                   bananas_.back().image->y() - BonusLayout::kFinishAboveLastBanana);
 }
 
 void BonusScene::buildSnowfall() {

@@ -7,7 +7,6 @@
 #include "bonus/course.h"
 #include "bonus/scroll_ramp.h"
 #include "bonus/steering.h"
-#include "bonus/world_theme.h"
 #include "engine/scene/scene.h"
 #include "levels/chrome/chrome_values.h"
 #include "levels/chrome/level_exits.h"
@@ -16,8 +15,10 @@
 #include "levels/chrome/loss_panel.h"
 #include "levels/chrome/pause_overlay.h"
 #include "levels/chrome/win_panel.h"
+#include "levels/world_theme.h"
 #include "levels/effects/fireworks_show.h"
 #include "levels/scene_clock.h"
+#include "game/drifting_clouds.h"
 #include "game/game_state.h"
 
 namespace engine {
@@ -58,7 +59,7 @@ class BonusScene : public engine::Scene {
 
   // What a test or a tool may look at.
   int world() const { return theme_.world; }
-  const WorldTheme& theme() const { return theme_; }
+  const levels::WorldTheme& theme() const { return theme_; }
   long long levelScore() const { return levelScore_; }
   bool launched() const { return launched_; }
   double scrollSpeed() const { return ramp_.scrollSpeed; }
@@ -116,7 +117,7 @@ class BonusScene : public engine::Scene {
   GameState& game_;
   engine::Box& box_;
   levels::SceneClock clock_;
-  WorldTheme theme_;
+  const levels::WorldTheme& theme_;
   levels::ChromeValues chrome_;
   levels::LevelOptions options_;
   long long bestScore_ = 0;
@@ -139,7 +140,8 @@ class BonusScene : public engine::Scene {
   double lastFrameTime_ = 0;
 
   // objects
-  std::shared_ptr<engine::Image> background_, cloud1_, cloud2_, scenery_;
+  std::shared_ptr<engine::Image> background_, scenery_;
+  std::unique_ptr<DriftingClouds> clouds_;  // world 1 only
   std::shared_ptr<engine::Group> world_;
   engine::SpriteSheet rocketSheet_;
   std::shared_ptr<engine::Sprite> firePimlet_;
@@ -168,6 +170,6 @@ class BonusScene : public engine::Scene {
 };
 
 /// The level chrome's values of a rocket course of the given world.
-levels::ChromeValues bonusChrome(const WorldTheme& theme);
+levels::ChromeValues bonusChrome(const levels::WorldTheme& theme);
 
 }  // namespace pv::bonus

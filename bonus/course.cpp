@@ -1,61 +1,56 @@
 #include "bonus/course.h"
 
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "game/json_reader.h"
 #include "levels/level_folders.h"
 
 namespace pv::bonus {
 
-using pv::Json;
-using pv::JsonReader;
-namespace ranges = pv::ranges;
-
 namespace {
 
-/// Reads the bananas and logs of a course; the reader keeps the first fault with its
-/// field. Fields are named by their place in the file, counted from 0 as in a layout.
-void readLayout(JsonReader& r, const Json& doc, BonusLayout& out) {
-  if (!r.object(doc, "(top)")) return;
-  r.onlyKeys(doc, "", {"bananas", "logs"});
-  if (!r.list(doc, "", "bananas", 1000, true)) return;
-  int i = 0;
-  for (const Json& b : doc["bananas"]) {
-    const std::string at = "bananas[" + std::to_string(i++) + "].";
-    if (!r.object(b, at.substr(0, at.size() - 1))) return;
-    r.onlyKeys(b, at, {"x", "y"});
-    BonusLayout::Point p;
-    r.number(b, at, "x", p.x, ranges::kPosition, true);
-    r.number(b, at, "y", p.y, ranges::kPosition, true);
-    if (!r.ok()) return;
-    out.bananas.push_back(p);
-  }
-  if (!r.list(doc, "", "logs", 1000)) return;
-  i = 0;
-  for (const Json& l : doc["logs"]) {
-    const std::string at = "logs[" + std::to_string(i++) + "].";
-    if (!r.object(l, at.substr(0, at.size() - 1))) return;
-    r.onlyKeys(l, at, {"kind", "x", "y", "rotation"});
-    CourseLog log;
-    std::string kind;
-    r.text(l, at, "kind", kind, true);
-    if (!r.ok()) return;
-    if (kind == "LongLog")
-      log.kind = CourseLog::Kind::LongLog;
-    else if (kind == "ShortLog")
-      log.kind = CourseLog::Kind::ShortLog;
-    else {
-      r.fault(at + "kind", "is neither \"LongLog\" nor \"ShortLog\"");
-      return;
-    }
-    log.rotation = log.kind == CourseLog::Kind::ShortLog ? 90 : 0;
-    r.number(l, at, "x", log.x, ranges::kPosition, true);
-    r.number(l, at, "y", log.y, ranges::kPosition, true);
-    r.number(l, at, "rotation", log.rotation, ranges::kAngle, false);
-    if (!r.ok()) return;
-    out.logs.push_back(log);
-  }
+/// Where a course's objects may stand: a little off either side of the 480-point screen,
+/// and from just below the rocket to far up the course.
+constexpr NumberRange kCourseX{-480, 960};
+constexpr NumberRange kCourseY{-100000, 1000};
+
+void readBanana(JsonReader& r, const Json& b, const std::string& at, BonusLayout::Point& p) {
+  if (!r.object(b, at)) return;
+  r.onlyKeys(b, at + ".", {"x", "y"}, "a course");
+  r.number(b, at + ".", "x", p.x, kCourseX, true);
+  r.number(b, at + ".", "y", p.y, kCourseY, true);
+}
+
+void readLog(JsonReader& r, const Json& l, const std::string& at, CourseLog& log) {
+  if (!r.object(l, at)) return;
+  const std::string p = at + ".";
+  r.onlyKeys(l, p, {"kind", "x", "y", "rotation"}, "a course");
+  std::string kind;
+  r.text(l, p, "kind", kind, true);
+  if (!r.ok()) return;
+  if (kind == "LongLog")
+    log.kind = CourseLog::Kind::LongLog;
+  else if (kind == "ShortLog")
+    log.kind = CourseLog::Kind::ShortLog;
+  else
+    r.fault(p + "kind", "is neither \"LongLog\" nor \"ShortLog\"");
+  r.number(l, p, "x", log.x, kCourseX, true);
+  r.number(l, p, "y", log.y, kCourseY, true);
+  log.rotation = log.kind == CourseLog::Kind::ShortLog ? 90 : 0;
+  r.number(l, p, "rotation", log.rotation, ranges::kAngle, false);
+}
+
+bool readLayout(JsonReader& r, const Json& doc, BonusLayout& out) {
+  if (!r.object(doc, "")) return false;
+  r.onlyKeys(doc, "", {"bananas", "logs", "note"}, "a course");
+  if (r.list(doc, "", "bananas", 1000, true))
+    for (std::size_t i = 0; i < doc["bananas"].size() && r.ok(); ++i)
+      readBanana(r, doc["bananas"][i], "bananas[" + std::to_string(i) + "]", out.bananas.emplace_back());
+  if (r.list(doc, "", "logs", 1000))
+    for (std::size_t i = 0; i < doc["logs"].size() && r.ok(); ++i)
+      readLog(r, doc["logs"][i], "logs[" + std::to_string(i) + "]", out.logs.emplace_back());
+  return r.ok();
 }
 
 }  // namespace
@@ -79,12 +74,11 @@ std::string checkCourse(const BonusLayout& layout) {
 }
 
 std::optional<BonusLayout> readCourse(const std::string& file, std::string& error) {
-  const std::optional<Json> doc = pv::readJsonFile(file, file, error);
+  const std::optional<Json> doc = readJsonFile(file, file, error);
   if (!doc) return std::nullopt;
   BonusLayout layout;
-  JsonReader r(file, error);
-  readLayout(r, *doc, layout);
-  if (!r.ok()) return std::nullopt;
+  JsonReader reader(file, error);
+  if (!readLayout(reader, *doc, layout)) return std::nullopt;
   if (std::string why = checkCourse(layout); !why.empty()) {
     error = file + ": " + why;
     return std::nullopt;

@@ -212,13 +212,14 @@ bool JsonReader::list(const Json& o, const std::string& at, const char* key, std
   return true;
 }
 
-void JsonReader::onlyKeys(const Json& o, const std::string& at, std::initializer_list<const char*> known) {
+void JsonReader::onlyKeys(const Json& o, const std::string& at, std::initializer_list<const char*> known,
+                          const char* record) {
   if (!ok_) return;
   for (const auto& [k, v] : o.items()) {
     bool found = false;
     for (const char* key : known) found = found || k == key;
     if (!found) {
-      fault(at + k, "is not a field of this record");
+      fault(at + k, std::string("is not a field of ") + record);
       return;
     }
   }

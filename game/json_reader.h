@@ -67,7 +67,9 @@ class JsonReader {
   /// Whether `o[key]` is a list of at most `most` entries; missing is fine unless required.
   bool list(const Json& o, const std::string& at, const char* key, std::size_t most, bool required = false);
   /// Every key of o must be one of `known`: a misspelt field is a fault, not a silent default.
-  void onlyKeys(const Json& o, const std::string& at, std::initializer_list<const char*> known);
+  /// `record` names what the file holds in the message ("a course").
+  void onlyKeys(const Json& o, const std::string& at, std::initializer_list<const char*> known,
+                const char* record = "this record");
 
  private:
   std::string source_;

@@ -1,5 +1,6 @@
 #include "engine/app/engine.h"
 #include "engine/display/factory.h"
+#include "levels/red_line.h"
 #include "levels/vossik_level.h"
 
 namespace pv::levels {
@@ -98,18 +99,7 @@ void VossikLevel::buildHint(const HintImageRecord& r) {
 }
 
 void VossikLevel::buildCeilingBar() {
-  ceilingBar_ = newImage(world_.get(), "IMAGES/redline.png", 480, 40);
-  ceilingBar_->setPosition(240, banana_->image()->y() - 400);
-  ceilingBar_->setAlpha(0.01);
-  ceilingBar_->myName = "redline";
-  engine::BodyDef def;
-  def.type = engine::BodyType::Static;
-  engine::FixtureDef f = engine::FixtureDef::box(480, 40);
-  f.density = 1;
-  f.friction = 1;
-  f.bounce = 1;
-  def.fixtures.push_back(f);
-  engine().physics.addBody(ceilingBar_, def);
+  ceilingBar_ = addRedLine(engine().assets, engine().physics, world_.get(), banana_->image()->y() - 400);
 }
 
 }  // namespace pv::levels

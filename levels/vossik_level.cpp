@@ -6,7 +6,7 @@
 #include "engine/display/factory.h"
 #include "levels/layout_shelf.h"
 #include "game/scores.h"
-#include "game/stored_values.h"
+#include "levels/chrome/level_start.h"
 
 namespace pv::levels {
 
@@ -40,9 +40,7 @@ void VossikLevel::build(std::optional<LevelLayout> given) {
   bounceChannel_ = theme_.bounceChannels[1];
   lastFrameTime_ = now();
   // A fresh physics world with the level's gravity, 250 points/s^2 down.
-  engine().physics.stop();
-  engine().physics.start();
-  engine().physics.setGravity(0, kLevelGravity);
+  restartPhysics(engine().physics, 0, kLevelGravity);
   // Backdrop, sprite sheets, and the pools of ten vossiks with their companions.
   buildBackdrop();
   buildSheets();
@@ -77,31 +75,20 @@ void VossikLevel::build(std::optional<LevelLayout> given) {
 }
 
 void VossikLevel::readStoredState() {
-  options_.sound = box_.getBool(scores::kSoundOn, true);
-  options_.vibe = box_.getBool(scores::kVibeOn, true);
-  options_.guide = box_.getBool(scores::kHelperOn, false);
-  options_.handed = box_.getBool(scores::kHanded, true);
-  storedBest_ = scores::storedBest(box_, chrome_.bestKey(slot_));
+  StoredLevelState stored = levels::readStoredState(box_, chrome_, slot_);
+  options_ = stored.options;
+  storedBest_ = stored.best;
 }
 
-void VossikLevel::startMusic() {
-  if (!options_.sound) return;
-  engine().audio.setVolume(3, chrome_.levelMusicVolume);
-  engine().audio.play(music_, 3, -1, 300);
-}
+void VossikLevel::startMusic() { startLevelMusic(engine().audio, music_, options_, chrome_); }
 
 void VossikLevel::buildBackdrop() {
-  engine::Group* g = group().get();
-  const PlacedPicture& bg = theme_.background;
-  background_ = newImage(g, bg.picture, bg.width, bg.height);
-  background_->setPosition(bg.x, bg.y);
-  if (theme_.nightLayer) buildNight();
-  if (theme_.ambient == AmbientEffect::Clouds) {
-    clouds_ = std::make_unique<DriftingClouds>(engine().assets, g, 160);
-  }
-  const PlacedPicture& sc = theme_.scenery;
-  scenery_ = newImage(g, sc.picture, sc.width, sc.height);
-  scenery_->setPosition(sc.x, sc.y);
+  LevelBackdrop b = levels::buildBackdrop(engine().assets, group().get(), theme_, [this] {
+    if (theme_.nightLayer) buildNight();
+  });
+  background_ = std::move(b.background);
+  clouds_ = std::move(b.clouds);
+  scenery_ = std::move(b.scenery);
 }
 
 void VossikLevel::buildNight() {

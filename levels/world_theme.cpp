@@ -54,6 +54,20 @@ void readPicture(JsonReader& r, const Json& doc, const char* key, PlacedPicture&
   r.number(o, at, "y", p.y, ranges::kPosition, true);
 }
 
+void readRocketCourse(JsonReader& r, const Json& doc, RocketCourseLook& look) {
+  if (!r.ok()) return;
+  if (!doc.contains("bonus")) {
+    r.fault("bonus", "missing");
+    return;
+  }
+  const Json& o = doc["bonus"];
+  if (!r.object(o, "bonus")) return;
+  r.onlyKeys(o, "bonus.", {"rocketSheet", "longLog", "shortLog"});
+  r.text(o, "bonus.", "rocketSheet", look.rocketSheet, true);
+  r.text(o, "bonus.", "longLog", look.longLog, true);
+  r.text(o, "bonus.", "shortLog", look.shortLog, true);
+}
+
 void readTexts(JsonReader& r, const Json& doc, const char* key, std::vector<std::string>& out) {
   if (!r.list(doc, "", key, 16, true)) return;
   out.clear();
@@ -77,7 +91,7 @@ bool readWorldTheme(const Json& doc, const std::string& source, WorldTheme& out,
   r.onlyKeys(doc, "", {"world", "scene", "background", "scenery", "vossikSheet", "targetSheet", "pimletPicture",
                        "smileImage", "cryImage", "levelMusicFile", "levelMusicVolume", "sounds", "bounceChannels",
                        "popChannel", "deathTicks", "slideDivisor", "shapeSet", "shapeSetScale", "logAlpha",
-                       "nightLayer", "ambient", "hintImages", "snowballs", "vossikTypes", "note", "blackHoleSound"});
+                       "nightLayer", "ambient", "hintImages", "snowballs", "vossikTypes", "bonus", "note", "blackHoleSound"});
   r.whole(doc, "", "world", t.world, {1, 3}, true);
   r.text(doc, "", "scene", t.scene, true);
   readPicture(r, doc, "background", t.background);
@@ -127,6 +141,7 @@ bool readWorldTheme(const Json& doc, const std::string& source, WorldTheme& out,
       else t.vossikTypes.push_back(static_cast<int>(k));
     }
   }
+  readRocketCourse(r, doc, t.bonus);
   if (!r.ok()) return false;
   out = std::move(t);
   return true;

@@ -19,7 +19,15 @@ struct PlacedPicture {
 /// What plays in a world's vossik levels besides the layout: the scenery.
 enum class AmbientEffect { None, Clouds, Snowfall };
 
-/// A world's theme and rules for the one vossik level runtime: its pictures and music, its
+/// The pictures that only a world's rocket course has: the rest of its dress (music,
+/// background, scenery, smile and cry pictures, log alpha, ambient effect) is the world's own.
+struct RocketCourseLook {
+  std::string rocketSheet = "IMAGES/pimletfire.png";  ///< the pimlet on its rocket, 120 x 140 frames
+  std::string longLog = "IMAGES/firelog.png";         ///< a LongLog, 480 x 15
+  std::string shortLog = "IMAGES/log.png";            ///< a ShortLog, 15 x 80
+};
+
+/// A world's theme and rules for the one vossik level runtime and its rocket course: its pictures and music, its
 /// sound channels, its timers and distances, the optional layers it has and the kinds of
 /// vossik its layouts may use. Each world's values are the data file
 /// levels/data/worldN/theme.json, with the same field names as keys.
@@ -69,6 +77,9 @@ struct WorldTheme {
 
   /// The vossikType numbers the world's layouts may use.
   std::vector<int> vossikTypes = {0, 1, 2, 3, 4, 9, 10};
+
+  /// The world's rocket course, key "bonus".
+  RocketCourseLook bonus;
 
   bool hasKind(int vossikType) const;
   /// The level chrome of the world's vossik levels at a level's scale.

@@ -75,20 +75,34 @@ TEST(BonusCourseFile, AFaultyFileIsNamedWithItsField) {
     for (int i = 0; i < 40; ++i) s += (i ? "," : "") + std::string("{\"x\": 240, \"y\": ") + std::to_string(60 - 100 * i) + "}";
     return s;
   }();
+  // Field paths count from 0, as in every data file of the game.
   const Case cases[] = {
-      {"{\"bananas\": [", "not JSON"},
-      {"{\"bananas\": [{\"x\": 1e400, \"y\": 60}]}", "bananas[0].x: not JSON: number overflow"},
-      {"{\"bananas\": [{\"x\": 240, \"y\": 60}, {\"x\": 1e300, \"y\": 60}]}", "bananas[1].x: 1e+300 is out of range"},
-      {"{\"bananas\": [], \"logs\": [{\"kind\": \"LongLog\", \"x\": 0, \"y\": 0, \"rotation\": \"NaN\"}]}",
-       "logs[0].rotation: is not a number"},
+      {"{\"bananas\": [", "bananas: not JSON"},
       {"[]", "(top): is not an object"},
       {"{\"logs\": []}", "bananas: missing"},
       {"{\"bananas\": [{\"x\": 1, \"y\": 60}]}", "bananas: has 1 points, a course has 40"},
       {"{\"bananas\": [{\"x\": \"left\", \"y\": 60}]}", "bananas[0].x: is not a number"},
-      {"{\"bananas\": [{\"x\": 1, \"y\": 60, \"z\": 0}]}", "bananas[0].z: is not a field of this record"},
-      {"{\"bananaz\": []}", "bananaz: is not a field of this record"},
+      {"{\"bananas\": [{\"x\": 1, \"y\": 60, \"z\": 0}]}", "bananas[0].z: is not a field of a course"},
+      {"{\"bananaz\": []}", "bananaz: is not a field of a course"},
       {"{\"bananas\": [], \"logs\": [{\"kind\": \"Twig\", \"x\": 0, \"y\": 0}]}", "logs[0].kind: is neither"},
       {"{\"bananas\": [], \"logs\": [{\"kind\": \"LongLog\", \"y\": 0}]}", "logs[0].x: missing"},
+      {"{\"bananas\": [], \"logs\": [{\"kind\": 3, \"x\": 0, \"y\": 0}]}", "logs[0].kind: is not a text"},
+      {"{\"bananas\": {}}", "bananas: is not a list"},
+      {"{\"bananas\": [7]}", "bananas[0]: is not an object"},
+      // numbers that no course can hold
+      {"{\"bananas\": [{\"x\": 240, \"y\": 60}, {\"x\": 240, \"y\": 1e400}]}",
+       "bananas[1].y: not JSON: number overflow"},
+      {"{\"bananas\": [{\"x\": \"NaN\", \"y\": 60}]}", "bananas[0].x: is not a number"},
+      {"{\"bananas\": [{\"x\": NaN, \"y\": 60}]}", "bananas[0].x: not JSON"},
+      {"{\"bananas\": [{\"x\": 240, \"y\": 60}], \"logs\": [{\"kind\": \"ShortLog\", \"x\": 0, \"y\": 0, "
+       "\"rotation\": \"Infinity\"}]}",
+       "logs[0].rotation: is not a number"},
+      {"{\"bananas\": [{\"x\": 5000, \"y\": 60}]}", "bananas[0].x: 5000 is out of range (-480 to 960)"},
+      {"{\"bananas\": [{\"x\": 240, \"y\": -1e9}]}", "bananas[0].y: -1000000000 is out of range (-100000 to 1000)"},
+      {"{\"bananas\": [], \"logs\": [{\"kind\": \"LongLog\", \"x\": -481, \"y\": 0}]}",
+       "logs[0].x: -481 is out of range"},
+      {"{\"bananas\": [], \"logs\": [{\"kind\": \"LongLog\", \"x\": 0, \"y\": 0, \"rotation\": 1e300}]}",
+       "logs[0].rotation: 1e+300 is out of range"},
   };
   pvtest::TempDir dir;
   for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "levels/level_folders.h"
@@ -117,6 +118,36 @@ TEST(WorldTheme, EachWorldsThemeFileReadsWithoutFault) {
     ASSERT_TRUE(pv::levels::parseWorldTheme(text.str(), name, t, error)) << error;
     EXPECT_EQ(t.world, world);
     EXPECT_EQ(t.scene, "game" + std::to_string(world));
+  }
+}
+
+TEST(WorldTheme, TheRocketCourseTakesItsPicturesFromTheBonusObject) {
+  std::ifstream in(pv::levels::levelsFolder() + "/data/world2/theme.json");
+  const nlohmann::json world2 = nlohmann::json::parse(in);
+  pv::levels::WorldTheme t;
+  std::string error;
+  ASSERT_TRUE(pv::levels::parseWorldTheme(world2.dump(), "theme.json", t, error)) << error;
+  EXPECT_EQ(t.bonus.rocketSheet, "IMAGES/pimletfire2.png");
+  EXPECT_EQ(t.bonus.longLog, "IMAGES/firelog2.png");
+  EXPECT_EQ(t.bonus.shortLog, "IMAGES/logb.png");
+
+  struct Change {
+    std::function<void(nlohmann::json&)> change;
+    const char* message;
+  };
+  const Change changes[] = {
+      {[](nlohmann::json& j) { j.erase("bonus"); }, "theme.json: bonus: missing"},
+      {[](nlohmann::json& j) { j["bonus"] = "IMAGES/pimletfire2.png"; }, "theme.json: bonus: is not an object"},
+      {[](nlohmann::json& j) { j["bonus"].erase("longLog"); }, "theme.json: bonus.longLog: missing"},
+      {[](nlohmann::json& j) { j["bonus"]["shortLog"] = 2; }, "theme.json: bonus.shortLog: is not a text"},
+      {[](nlohmann::json& j) { j["bonus"]["flame"] = "x"; }, "theme.json: bonus.flame: is not a field"},
+  };
+  for (const Change& c : changes) {
+    nlohmann::json j = world2;
+    c.change(j);
+    pv::levels::WorldTheme faulty;
+    EXPECT_FALSE(pv::levels::parseWorldTheme(j.dump(), "theme.json", faulty, error));
+    EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
   }
 }
 

@@ -120,7 +120,8 @@ void drawSnowball(cairo_t* cr, double w, double h) {
 void drawWinterBackdrop(cairo_t* cr, double w, double h) {
   paintWinterSky(cr, w, h);
   radialGlowOf(cr, w * 0.18, h * 0.18, 8, 90, palette::white, 0.95, 0.42, 0.25);
-  drawCloud(cr, w * 0.62, h * 0.22, 110, 40);
+  // low enough to stay clear of the level HUD bar along the top 40 points
+  drawCloud(cr, w * 0.62, h * 0.3, 110, 40);
   drawCloud(cr, w * 0.9, h * 0.48, 80, 30);
   drawCloud(cr, w * 0.3, h * 0.55, 70, 26);
 }
