@@ -136,6 +136,16 @@ std::string describe(const LogRecord& log) {
   return d;
 }
 
+/// The picture world 3 draws each use of log with; level 3 draws one of its "Rotate" logs
+/// as a still one.
+std::string expectedPicture(const LogRecord& log) {
+  if (log.shape == LogShapeKind::ShapeSet) return "IMAGES/icelog.png";
+  if (log.myMoveMent == "Rotate") return "IMAGES/logc2.png";
+  if (log.myMoveMent == "SlideSide" || log.myMoveMent == "SlideUp") return "IMAGES/logc3.png";
+  if (log.shape == LogShapeKind::LongLog) return "IMAGES/loglongc.png";
+  return "IMAGES/logc.png";
+}
+
 /// A log about a thousand points beside the rest of the level plays no part in it.
 bool outOfPlay(const LevelLayout& L, const LogRecord& log) {
   double maxX = L.banana.x;
@@ -192,8 +202,11 @@ std::vector<std::string> lineFaults(const LevelLayout& L, const Line& line) {
           line.level == 11 || line.level == 21 ? "45" : line.level == 10 ? "315" : "0");
 
   std::vector<std::string> logs;
+  int stillLooking = 0;
   for (const auto& log : L.logs) {
     logs.push_back(describe(log));
+    if (line.level == 3 && log.myMoveMent == "Rotate" && log.picture == "IMAGES/logc.png") ++stillLooking;
+    else differs("log " + log.myName + " picture", log.picture, expectedPicture(log));
     if (log.myType != "Bounce") f.push_back(at + "log " + describe(log) + " is not a Bounce log");
     const bool moves = log.myMoveMent == "Left" || log.myMoveMent == "Right" || log.myMoveMent == "Up" ||
                        log.angularVelocity != 0;
@@ -207,6 +220,7 @@ std::vector<std::string> lineFaults(const LevelLayout& L, const Line& line) {
     for (const auto& l : logs) have += " \"" + l + "\"";
     f.push_back(at + "logs are" + have);
   }
+  if (line.level == 3) differs("\"Rotate\" logs drawn as still ones", std::to_string(stillLooking), "1");
   differs("balloons", std::to_string(L.balloons.size()), std::to_string(line.balloons));
   if (line.scale != 1)
     for (const char* shape : {"BananaShape", "ShortLogShape", "LongLogShape"})
