@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/slot_plan.h"
 #include "tests/support/headless_game.h"
 
 namespace pvtest {
@@ -74,24 +75,33 @@ std::string readFile(const std::string& path) {
   return s.str();
 }
 
-std::string world1Script(int level) {
-  char name[32];
-  std::snprintf(name, sizeof name, "w1-l%02d.script", level);
-  return std::string(PV_SOURCE_DIR) + "/levels/data/world1/solutions/" + name;
+std::string worldScript(int world, int level) {
+  char name[48];
+  std::snprintf(name, sizeof name, "world%d/solutions/w%d-l%02d.script", world, world, level);
+  return std::string(PV_SOURCE_DIR) + "/levels/data/" + name;
 }
 
-Replay replayLevel(int level, const std::string& script) {
+std::vector<int> levelsWithScripts(int world) {
+  std::vector<int> out;
+  for (int level : pv::vossikSlots())
+    if (std::ifstream(worldScript(world, level))) out.push_back(level);
+  return out;
+}
+
+std::string world1Script(int level) { return worldScript(1, level); }
+
+Replay replayLevel(int level, const std::string& script, int world) {
   TempDir dir;
   const std::string data = dir.path() + "/data", events = dir.path() + "/events.jsonl",
                     file = dir.path() + "/play.script";
   std::ofstream(file) << script;
   const std::string cmd = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '" + gameBinary() +
-                          "' --headless --start game1 --world 1 --level " + std::to_string(level) + " --script '" +
+                          "' --headless --start game" + std::to_string(world) + " --world " + std::to_string(world) + " --level " + std::to_string(level) + " --script '" +
                           file + "' --data-dir '" + data + "' --events '" + events + "' 2>/dev/null";
   Replay r;
   const int rc = std::system(cmd.c_str());
   r.exitedCleanly = WIFEXITED(rc) && WEXITSTATUS(rc) == 0;
-  const std::string key = "World1x" + std::to_string(level);
+  const std::string key = "World" + std::to_string(world) + "x" + std::to_string(level);
   std::ifstream in(events);
   for (std::string line; std::getline(in, line);) {
     if (line.empty()) continue;

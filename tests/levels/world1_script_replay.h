@@ -31,7 +31,7 @@ long long msOfFrame(long long frame);
 /// The script with input `which` and every input that begins after it moved by `frames`.
 std::vector<ScriptLine> shiftedFrom(const std::vector<ScriptLine>& lines, std::size_t which, int frames);
 
-/// What a replay of a world 1 level showed and stored.
+/// What a replay of a level showed and stored.
 struct Replay {
   bool exitedCleanly = false;
   bool lost = false;       // the loss sound played
@@ -39,8 +39,11 @@ struct Replay {
   bool won() const { return exitedCleanly && !lost && stored >= 0; }
 };
 /// Plays a script through the game binary, headless, from a fresh data folder.
-Replay replayLevel(int level, const std::string& script);
+Replay replayLevel(int level, const std::string& script, int world = 1);
 
+/// The stored winning script of a level of a world, and the world's levels that have one.
+std::string worldScript(int world, int level);
+std::vector<int> levelsWithScripts(int world);
 std::string world1Script(int level);
 std::string readFile(const std::string& path);
 

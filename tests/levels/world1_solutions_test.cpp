@@ -1,5 +1,6 @@
-// Every world 1 level's stored winning script, replayed by the game binary from a fresh data
-// folder: it must reach the win screen and store its score.
+// Every stored winning script, replayed by the game binary from a fresh data folder: every
+// level of world 1 and every world 3 level laid out so far must reach the win screen and
+// store its score.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/slot_plan.h"
+#include "tests/levels/world1_script_replay.h"
 #include "tests/support/headless_game.h"
 
 namespace {
@@ -18,27 +20,32 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 
-std::string scriptOf(int level) {
-  char name[32];
-  std::snprintf(name, sizeof name, "w1-l%02d.script", level);
-  return std::string(PV_SOURCE_DIR) + "/levels/data/world1/solutions/" + name;
+struct WorldLevel {
+  int world, level;
+};
+
+std::vector<WorldLevel> provedLevels() {
+  std::vector<WorldLevel> out;
+  for (int level : pv::vossikSlots()) out.push_back({1, level});
+  for (int level : pvtest::levelsWithScripts(3)) out.push_back({3, level});
+  return out;
 }
 
-class World1Solution : public ::testing::TestWithParam<int> {};
+class World1Solution : public ::testing::TestWithParam<WorldLevel> {};
 
 TEST_P(World1Solution, ReplayedByTheGameItWinsAndStoresItsScore) {
-  const int level = GetParam();
-  const std::string script = scriptOf(level);
+  const int world = GetParam().world, level = GetParam().level;
+  const std::string script = pvtest::worldScript(world, level);
   ASSERT_TRUE(fs::exists(script)) << "level " << level << " has no winning script " << script;
   pvtest::TempDir dir;
   const std::string data = dir.path() + "/data", events = dir.path() + "/events.jsonl";
   const std::string cmd = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '" + pvtest::gameBinary() +
-                          "' --headless --start game1 --world 1 --level " + std::to_string(level) + " --script '" +
+                          "' --headless --start game" + std::to_string(world) + " --world " + std::to_string(world) + " --level " + std::to_string(level) + " --script '" +
                           script + "' --data-dir '" + data + "' --events '" + events + "' 2>'" + dir.path() + "/err.txt'";
   const int rc = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << cmd;
 
-  const std::string key = "World1x" + std::to_string(level);
+  const std::string key = "World" + std::to_string(world) + "x" + std::to_string(level);
   long long stored = -1;
   bool lost = false;
   std::ifstream in(events);
@@ -57,7 +64,9 @@ TEST_P(World1Solution, ReplayedByTheGameItWinsAndStoresItsScore) {
   EXPECT_EQ(it->second, stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(World1, World1Solution, ::testing::ValuesIn(pv::vossikSlots()),
-                         [](const ::testing::TestParamInfo<int>& p) { return "Level" + std::to_string(p.param); });
+INSTANTIATE_TEST_SUITE_P(Worlds, World1Solution, ::testing::ValuesIn(provedLevels()),
+                         [](const ::testing::TestParamInfo<WorldLevel>& p) {
+                           return "World" + std::to_string(p.param.world) + "Level" + std::to_string(p.param.level);
+                         });
 
 }  // namespace
