@@ -20,17 +20,17 @@ struct Heard {
 
 Heard listen(const std::string& stem) {
   Heard h;
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV((std::string(PV_TEST_ASSETS) + "/" + stem + ".wav").c_str(), &spec, &data, &bytes)) return h;
-  h.loaded = spec.format == AUDIO_S16LSB;
-  h.rate = spec.freq;
-  h.channels = spec.channels;
+  if (!SDL_LoadWAV((std::string(PV_TEST_ASSETS) + "/" + stem + ".wav").c_str(), &format, &data, &bytes)) return h;
+  h.loaded = format.format == AUDIO_S16LSB;
+  h.rate = format.freq;
+  h.channels = format.channels;
   const auto* samples = reinterpret_cast<const std::int16_t*>(data);
   const std::size_t count = bytes / 2;
   for (std::size_t i = 0; i < count; ++i) h.peak = std::max(h.peak, std::abs(samples[i]) / 32768.0);
-  h.seconds = double(count) / std::max(1, int(spec.channels)) / std::max(1, spec.freq);
+  h.seconds = double(count) / std::max(1, int(format.channels)) / std::max(1, format.freq);
   SDL_FreeWAV(data);
   return h;
 }
