@@ -67,21 +67,7 @@ TEST(FlightLimit, AShotIsLostTwoSecondsLaterAndACaptureAtCountZeroLeavesFourSeco
 TEST(FlightLimit, ACaptureAtCountOneLeavesThreeSecondsAfterThePop) {
   // A flight that bounces between two walls and is still on the screen 1.5 s after the shot.
   auto layout = [](bool withBalloon, double bx, double by) {
-    LevelLayout L = pvtest::testLayout("column.json");
-    L.vossiks[0] = {60, 60, 80, 80, 9};
-    for (int i = 1; i < 10; ++i) L.vossiks[i].y -= 2000;
-    L.banana.y -= 2000;
-    for (double x : {-160.0, 280.0}) {
-      pv::levels::LogRecord wall;
-      wall.x = x;
-      wall.y = 150;
-      wall.width = 20;
-      wall.height = 600;
-      wall.shape = pv::levels::LogShapeKind::Picture;
-      wall.bounce = 1;
-      wall.picture = "IMAGES/log.png";
-      L.logs.push_back(wall);
-    }
+    LevelLayout L = pvtest::betweenWalls();
     if (withBalloon) L.balloons.push_back({bx, by});
     return L;
   };

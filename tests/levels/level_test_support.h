@@ -21,6 +21,27 @@ inline pv::levels::LevelLayout testLayout(const std::string& file) {
   return layout.value_or(pv::levels::practiceLayout());
 }
 
+/// A flight that bounces between two walls with no vossik in reach: vossik 1 shoots up-right
+/// between two bouncy walls while the rest of the level waits 2000 points above.
+inline pv::levels::LevelLayout betweenWalls() {
+  pv::levels::LevelLayout L = testLayout("column.json");
+  L.vossiks[0] = {60, 60, 80, 80, 9};
+  for (int i = 1; i < 10; ++i) L.vossiks[i].y -= 2000;
+  L.banana.y -= 2000;
+  for (double x : {-160.0, 280.0}) {
+    pv::levels::LogRecord wall;
+    wall.x = x;
+    wall.y = 150;
+    wall.width = 20;
+    wall.height = 600;
+    wall.shape = pv::levels::LogShapeKind::Picture;
+    wall.bounce = 1;
+    wall.picture = "IMAGES/log.png";
+    L.logs.push_back(wall);
+  }
+  return L;
+}
+
 /// Starts the game straight in a world's vossik scene at a slot, with a fixed seed.
 inline engine::RunOptions levelOptions(int world, int slot) {
   engine::RunOptions o;

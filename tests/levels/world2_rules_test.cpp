@@ -11,31 +11,11 @@ namespace {
 using pv::levels::LevelLayout;
 using pvtest::LevelRun;
 
-/// A flight that bounces between two walls with no vossik in reach.
-LevelLayout betweenWalls() {
-  LevelLayout L = pvtest::testLayout("column.json");
-  L.vossiks[0] = {60, 60, 80, 80, 9};
-  for (int i = 1; i < 10; ++i) L.vossiks[i].y -= 2000;
-  L.banana.y -= 2000;
-  for (double x : {-160.0, 280.0}) {
-    pv::levels::LogRecord wall;
-    wall.x = x;
-    wall.y = 150;
-    wall.width = 20;
-    wall.height = 600;
-    wall.shape = pv::levels::LogShapeKind::Picture;
-    wall.bounce = 1;
-    wall.picture = "IMAGES/log.png";
-    L.logs.push_back(wall);
-  }
-  return L;
-}
-
 class SharedRules : public ::testing::TestWithParam<int> {};
 
 TEST_P(SharedRules, TheFirstThreeBouncesSoundOnChannelsSevenSixSeven) {
   pvtest::TempDir dir;
-  LevelRun run(4, betweenWalls(), dir, GetParam());
+  LevelRun run(4, pvtest::betweenWalls(), dir, GetParam());
   const double shot = run.fireWhenArmed();
   run.game().runUntil(shot + 1900);
   std::vector<int> channels;
@@ -47,7 +27,7 @@ TEST_P(SharedRules, TheFirstThreeBouncesSoundOnChannelsSevenSixSeven) {
 
 TEST_P(SharedRules, AFlightWithoutCatchBalloonOrHoleIsLostTwoSecondsAfterTheShot) {
   pvtest::TempDir dir;
-  LevelRun run(4, betweenWalls(), dir, GetParam());
+  LevelRun run(4, pvtest::betweenWalls(), dir, GetParam());
   const double shot = run.fireWhenArmed();
   run.game().runUntil(shot + 2000 - 1000.0 / 30.0);
   EXPECT_FALSE(run.level().lossPanel().shown());
