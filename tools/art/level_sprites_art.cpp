@@ -46,18 +46,18 @@ struct SheetLook {
 
 const SheetLook& sheetLook(int world) {
   static const SheetLook looks[] = {
-      {VossikLook{}, drawPimlet, 9, palette::sunGlow, palette::banana, palette::orange},
+      {VossikLook{}, drawPimlet, 8.1, palette::sunGlow, palette::banana, palette::orange},
       // Outer space: a violet barrel with steel hoops and glowing studs; a helmeted pimlet;
       // a cool cyan marker with coral arrows.
       {VossikLook{.body = lighter(palette::buttonPurple, 0.05), .seams = darker(palette::buttonPurple, 0.45),
                   .bands = lighter(palette::metal, 0.25), .rim = darker(palette::buttonPurple, 0.4),
                   .trim = VossikLook::Trim::Lights},
-       drawSpacePimlet, 7.5, lighter(palette::skyMid, 0.3), lighter(palette::skyMid, 0.35), palette::coral},
+       drawSpacePimlet, 6.75, lighter(palette::skyMid, 0.3), lighter(palette::skyMid, 0.35), palette::coral},
       // Winter: a dark wooden barrel with red hoops, snow on its rim and icicles; a pimlet in
       // its bobble hat; an icy white marker with blue arrows.
       {VossikLook{.body = darker(palette::wood, 0.12), .seams = darker(palette::woodDark, 0.2),
                   .bands = palette::buttonRed, .rim = darker(palette::woodDark, 0.1), .trim = VossikLook::Trim::Snow},
-       drawWinterPimlet, 8, palette::white, palette::white, palette::buttonBlue},
+       drawWinterPimlet, 7.2, palette::white, palette::white, palette::buttonBlue},
   };
   return looks[(world - 1) % 3];
 }
@@ -68,7 +68,7 @@ constexpr double kVossikX = 20;
 constexpr double kBarrelY = 38;       // the barrel sits a little low, leaving room above
 constexpr double kBarrelHeight = 46;  // so the mouth is at y 15, 20 above the centre
 constexpr double kMouthY = kBarrelY - kBarrelHeight / 2;
-constexpr double kPeekY = 12.5;  // the head's centre when the pimlet looks out
+constexpr double kPeekY = 14;  // the head's centre when the pimlet looks out
 
 // drawVossik's mouth: the rim ellipse and the dark opening inside it.
 constexpr double kRimRx = kBarrelHeight * 0.36 * 0.85, kRimRy = kBarrelHeight * 0.1;
