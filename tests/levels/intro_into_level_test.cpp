@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,6 +22,7 @@ struct Intro {
   const char* level;
   long long endMs;  // when the intro left alone ends
 };
+void PrintTo(const Intro& i, std::ostream* os) { *os << i.intro; }
 const Intro kIntros[] = {{2, "intro2", "game2", 15000}, {3, "intro3", "game3", 15500}};
 
 constexpr long long kSkipAtMs = 2000;
