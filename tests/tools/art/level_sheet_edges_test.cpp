@@ -1,7 +1,8 @@
-// The animated sheets a vossik level plays over and round its vossiks: the vossik with the
-// pimlet peeking out in its world's outfit, the pulsing marker of the next vossik and the
-// blast of a shot. Each stays whole inside every frame, so that no frame shows a head, a
-// ring or a flash cut flat at the frame's edge.
+// The pictures a vossik level shows over and round its vossiks: the vossik with the pimlet
+// peeking out in its world's outfit, the pulsing marker of the next vossik, the blast of a
+// shot, and the flying pimlet of worlds 2 and 3 in its helmet or hat and scarf. Each stays
+// whole inside its frame, so that none shows a head, a ring, a flash, a helmet's knob or a
+// scarf's end cut flat at the frame's edge.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -26,25 +27,50 @@ int alphaOf(const SDL_Surface* s, int x, int y) {
   return static_cast<const std::uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3];
 }
 
+/// The picture of a stem at a density ("@2" for 2), as RGBA32; null when it cannot be read.
+SDL_Surface* loadPicture(const std::string& stem, int density) {
+  const std::string file = std::string(PV_TEST_ASSETS) + "/IMAGES/" + stem + (density == 2 ? "@2" : "") + ".png";
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) return nullptr;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  return s;
+}
+
+/// How many pixels of the box's border are drawn more than `faint`.
+int edgePixels(const SDL_Surface* s, int left, int top, int w, int h, int faint) {
+  int edge = 0;
+  for (int x = left; x < left + w; ++x) edge += (alphaOf(s, x, top) > faint) + (alphaOf(s, x, top + h - 1) > faint);
+  for (int y = top; y < top + h; ++y) edge += (alphaOf(s, left, y) > faint) + (alphaOf(s, left + w - 1, y) > faint);
+  return edge;
+}
+
 TEST(LevelSheetArt, NoFrameIsDrawnUpToItsEdges) {
   for (const Sheet& sheet : kSheets) {
     for (int density : {1, 2}) {
-      const std::string file =
-          std::string(PV_TEST_ASSETS) + "/IMAGES/" + sheet.stem + (density == 2 ? "@2" : "") + ".png";
-      SCOPED_TRACE(file);
-      SDL_Surface* loaded = IMG_Load(file.c_str());
-      ASSERT_NE(loaded, nullptr) << IMG_GetError();
-      SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(loaded);
+      SCOPED_TRACE(std::string(sheet.stem) + (density == 2 ? "@2" : ""));
+      SDL_Surface* s = loadPicture(sheet.stem, density);
+      ASSERT_NE(s, nullptr) << IMG_GetError();
       const int fw = sheet.frameW * density, fh = sheet.frameH * density;
       ASSERT_EQ(s->w, fw * sheet.columns);
       for (int f = 0; f < sheet.frames; ++f) {
-        const int left = (f % sheet.columns) * fw, top = (f / sheet.columns) * fh;
-        int edge = 0;
-        for (int x = left; x < left + fw; ++x) edge += (alphaOf(s, x, top) > 0) + (alphaOf(s, x, top + fh - 1) > 0);
-        for (int y = top; y < top + fh; ++y) edge += (alphaOf(s, left, y) > 0) + (alphaOf(s, left + fw - 1, y) > 0);
+        const int edge = edgePixels(s, (f % sheet.columns) * fw, (f / sheet.columns) * fh, fw, fh, 0);
         EXPECT_EQ(edge, 0) << "frame " << f + 1 << " is drawn on " << edge << " pixels of its edge";
       }
+      SDL_FreeSurface(s);
+    }
+  }
+}
+
+TEST(LevelPictureArt, TheFlyingPimletsOfWorldsTwoAndThreeAreWholeInTheirPictures) {
+  // A smoothed outline may touch the edge faintly at one pixel a point; nothing more.
+  constexpr int kFaint = 64;
+  for (const char* stem : {"pimlet2", "pimlet3"}) {
+    for (int density : {1, 2}) {
+      SCOPED_TRACE(std::string(stem) + (density == 2 ? "@2" : ""));
+      SDL_Surface* s = loadPicture(stem, density);
+      ASSERT_NE(s, nullptr) << IMG_GetError();
+      EXPECT_EQ(edgePixels(s, 0, 0, s->w, s->h, kFaint), 0);
       SDL_FreeSurface(s);
     }
   }
