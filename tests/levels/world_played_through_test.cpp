@@ -1,8 +1,8 @@
-// Worlds 2 and 3 played through from one fresh data folder, as a player unlocks them: every
+// A world played through from one fresh data folder, as a player unlocks it: every
 // slot's stored winning play, replayed by the game binary one slot after another (its rocket
 // courses in their slots), then the world's level grid as the player finds it afterwards.
 // The run goes as far as the slots have a layout and a winning script, so it covers more of
-// a world as its levels are laid out.
+// a world as its levels are laid out; world 1, whole, shows the grid of a finished world.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -93,7 +93,7 @@ TEST_P(WorldPlayedThrough, TheGridOpensEveryWonSlotAndTheNextOneAndLocksTheRest)
     }
   }
   ASSERT_FALSE(won.empty()) << "world " << world << " has no playable slot 1";
-  std::printf("world %d: played slots 1 to %d; the grid should open 1 to %d\n", world, won.rbegin()->first, progress);
+  std::printf("world %d: played slots 1 to %d; its progress is now %d\n", world, won.rbegin()->first, progress);
   EXPECT_EQ(pvtest::readBoxFile(data(), "scores").at(progressKey), progress);
 
   // ---- the grid, as the player opens it next ----
@@ -134,8 +134,13 @@ TEST_P(WorldPlayedThrough, TheGridOpensEveryWonSlotAndTheNextOneAndLocksTheRest)
       EXPECT_EQ(c.starAlpha, 0);
     }
   }
-  EXPECT_EQ(cells.at(progress).tile, pv::isBonusSlot(progress) ? "IMAGES/levelpurple.png" : "IMAGES/levelblue.png");
-  EXPECT_EQ(won.count(progress), 0u) << "the next slot after the last won one";
+  if (progress < pv::scores::kSlots) {
+    EXPECT_EQ(cells.at(progress).tile, pv::isBonusSlot(progress) ? "IMAGES/levelpurple.png" : "IMAGES/levelblue.png");
+    EXPECT_EQ(won.count(progress), 0u) << "the next slot after the last won one";
+  }
+  // Once the last slot is won, the world's smiling pimlet peeks from behind the goal.
+  const std::string smile = "IMAGES/pimletsmile" + std::to_string(world) + ".png";
+  EXPECT_EQ(pvtest::nodesWithImage(grid, smile).size(), progress == pv::scores::kSlots ? 1u : 0u);
 
   // ---- a tap on each tile: an open one starts its slot, a locked one does nothing ----
   for (int slot = 1; slot <= pv::scores::kSlots; ++slot) {
@@ -151,7 +156,7 @@ TEST_P(WorldPlayedThrough, TheGridOpensEveryWonSlotAndTheNextOneAndLocksTheRest)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, WorldPlayedThrough, ::testing::Values(2, 3),
+INSTANTIATE_TEST_SUITE_P(Worlds, WorldPlayedThrough, ::testing::Values(1, 2, 3),
                          [](const ::testing::TestParamInfo<int>& p) { return "World" + std::to_string(p.param); });
 
 }  // namespace
