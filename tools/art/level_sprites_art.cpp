@@ -46,18 +46,18 @@ struct SheetLook {
 
 const SheetLook& sheetLook(int world) {
   static const SheetLook looks[] = {
-      {VossikLook{}, drawPimlet, 9, palette::sunGlow, palette::banana, palette::orange},
+      {VossikLook{}, drawPimlet, 8.1, palette::sunGlow, palette::banana, palette::orange},
       // Outer space: a violet barrel with steel hoops and glowing studs; a helmeted pimlet;
       // a cool cyan marker with coral arrows.
       {VossikLook{.body = lighter(palette::buttonPurple, 0.05), .seams = darker(palette::buttonPurple, 0.45),
                   .bands = lighter(palette::metal, 0.25), .rim = darker(palette::buttonPurple, 0.4),
                   .trim = VossikLook::Trim::Lights},
-       drawSpacePimlet, 7.5, lighter(palette::skyMid, 0.3), lighter(palette::skyMid, 0.35), palette::coral},
+       drawSpacePimlet, 6.75, lighter(palette::skyMid, 0.3), lighter(palette::skyMid, 0.35), palette::coral},
       // Winter: a dark wooden barrel with red hoops, snow on its rim and icicles; a pimlet in
       // its bobble hat; an icy white marker with blue arrows.
       {VossikLook{.body = darker(palette::wood, 0.12), .seams = darker(palette::woodDark, 0.2),
                   .bands = palette::buttonRed, .rim = darker(palette::woodDark, 0.1), .trim = VossikLook::Trim::Snow},
-       drawWinterPimlet, 8, palette::white, palette::white, palette::buttonBlue},
+       drawWinterPimlet, 7.2, palette::white, palette::white, palette::buttonBlue},
   };
   return looks[(world - 1) % 3];
 }
@@ -68,7 +68,7 @@ constexpr double kVossikX = 20;
 constexpr double kBarrelY = 38;       // the barrel sits a little low, leaving room above
 constexpr double kBarrelHeight = 46;  // so the mouth is at y 15, 20 above the centre
 constexpr double kMouthY = kBarrelY - kBarrelHeight / 2;
-constexpr double kPeekY = 12.5;  // the head's centre when the pimlet looks out
+constexpr double kPeekY = 14;  // the head's centre when the pimlet looks out
 
 // drawVossik's mouth: the rim ellipse and the dark opening inside it.
 constexpr double kRimRx = kBarrelHeight * 0.36 * 0.85, kRimRy = kBarrelHeight * 0.1;
@@ -147,17 +147,19 @@ void drawVossikFrame(cairo_t* cr, int frame, const SheetLook& sheet) {
 // ---- the marker of the next vossik: 40 x 70 units, over the vossik's mouth ----
 
 void drawTargetFrame(cairo_t* cr, int frame, const SheetLook& sheet) {
-  const double cx = kVossikX, cy = 17;
-  const double radii[4] = {13.5, 15, 16.5, 15};
+  // The ring pulses round the mouth; at its widest its arcs and glow still clear the
+  // frame's top edge.
+  const double cx = kVossikX, cy = 18;
+  const double radii[4] = {12.5, 13.75, 15, 13.75};
   const double glow[4] = {0.35, 0.5, 0.65, 0.5};
   const double r = radii[frame - 1];
   // A soft glowing ring, clear in the middle so the mouth stays in sight.
-  cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, r - 5, cx, cy, r + 3.5);
+  cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, r - 5, cx, cy, r + 2.5);
   const Colour b = sheet.glow;
   cairo_pattern_add_color_stop_rgba(g, 0.0, b.r, b.g, b.b, 0);
   cairo_pattern_add_color_stop_rgba(g, 0.6, b.r, b.g, b.b, glow[frame - 1]);
   cairo_pattern_add_color_stop_rgba(g, 1.0, b.r, b.g, b.b, 0);
-  circlePath(cr, cx, cy, r + 3.5);
+  circlePath(cr, cx, cy, r + 2.5);
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
@@ -249,8 +251,8 @@ void drawExplosionFrame(cairo_t* cr, int frame) {
       drawSmokePuff(cr, cx + d * std::cos(a), cy + 1 + d * std::sin(a), 3 + 3.5 * s, alpha);
     }
   }
-  // The flash: quick to grow, gone by frame 6.
-  const double flash[] = {7, 12, 14.5, 12.5, 8.5};
+  // The flash: quick to grow, gone by frame 6; its top point stays inside the frame.
+  const double flash[] = {7, 11, 12.75, 11.5, 8.5};
   if (f < 5) {
     const double R = flash[f];
     const double a = f < 3 ? 1.0 : 0.75;
@@ -273,7 +275,7 @@ void drawExplosionFrame(cairo_t* cr, int frame) {
     const double s = (f - 1) / 5.0;
     for (int i = 0; i < 6; ++i) {
       const double a = (-90 + (i - 2.5) * 34) * M_PI / 180;
-      const double d = 8 + 9 * s;
+      const double d = 8 + 5 * s;
       circlePath(cr, cx + d * std::cos(a), cy - 1 + d * std::sin(a), 1.4 * (1 - 0.5 * s));
       setColour(cr, withAlpha(i % 2 ? palette::banana : palette::white, 1 - 0.8 * s));
       cairo_fill(cr);

@@ -197,7 +197,7 @@ void drawMoonSurface(cairo_t* cr, double w, double h) {
 
 void addSpaceLevelPictures(PictureList& list) {
   // Its body is a circle of radius 15 round the centre; the helmet's glass reaches 17.
-  list.push_back({"pimlet2", 40, 40, flyingPimlet(drawSpacePimlet, 11.8, 1)});
+  list.push_back({"pimlet2", 40, 40, flyingPimlet(drawSpacePimlet, 10.9, 1.4)});
   list.push_back({"logb", 15, 80, logPicture(LogMarking::None, kBeam)});
   list.push_back({"logb2", 15, 80, logPicture(LogMarking::Turn, kBeam)});
   list.push_back({"logb3", 15, 80, logPicture(LogMarking::Slide, kBeam)});

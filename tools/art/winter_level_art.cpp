@@ -144,7 +144,7 @@ void drawSnowyLand(cairo_t* cr, double w, double h) {
 
 void addWinterLevelPictures(PictureList& list) {
   // Its body is a circle of radius 15 round the centre; the bobble tops the picture.
-  list.push_back({"pimlet3", 40, 40, flyingPimlet(drawWinterPimlet, 12.2, 2.5)});
+  list.push_back({"pimlet3", 40, 40, flyingPimlet(drawWinterPimlet, 11.3, 0.9)});
   list.push_back({"logc", 15, 80, logPicture(LogMarking::None, kFrostedLog)});
   list.push_back({"logc2", 15, 80, logPicture(LogMarking::Turn, kFrostedLog)});
   list.push_back({"logc3", 15, 80, logPicture(LogMarking::Slide, kFrostedLog)});
