@@ -9,6 +9,7 @@
 
 #include "levels/layout_shelf.h"
 #include "levels/level_layout.h"
+#include "tests/levels/vossik_runs.h"
 
 namespace {
 
@@ -23,19 +24,7 @@ LevelLayout levelOf(int n) {
   return L.value_or(LevelLayout{});
 }
 
-/// The longest run of consecutive vossiks that two levels place within `near` points.
-int sharedRun(const LevelLayout& a, const LevelLayout& b, double near) {
-  int best = 0;
-  for (std::size_t i = 0; i < a.vossiks.size(); ++i)
-    for (std::size_t j = 0; j < b.vossiks.size(); ++j) {
-      int k = 0;
-      while (i + k < a.vossiks.size() && j + k < b.vossiks.size() &&
-             std::hypot(a.vossiks[i + k].x - b.vossiks[j + k].x, a.vossiks[i + k].y - b.vossiks[j + k].y) <= near)
-        ++k;
-      best = std::max(best, k);
-    }
-  return best;
-}
+using pvtest::sharedRun;
 
 TEST(World1Variety, NoTwoLevelsShareARunOfMoreThanThreeVossikPlacements) {
   std::vector<LevelLayout> levels;

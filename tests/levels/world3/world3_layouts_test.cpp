@@ -297,13 +297,22 @@ TEST(World3Layouts, TheLinesThemselvesAddUpToTheWorldsFigures) {
 }
 
 TEST(World3Layouts, OnceAllTwentyAreLaidOutTheWorldsFiguresHold) {
-  int sameHeight = 0, outOfPlayLogs = 0;
+  std::map<int, int> kinds;
+  int sameHeight = 0, outOfPlayLogs = 0, logs = 0, balloons = 0, snowballs = 0;
   for (const Line& line : world3Lines()) {
     const auto L = loadLevel(line.level);
     if (!L) GTEST_SKIP() << "level " << line.level << " is not laid out yet";
     for (int i = 1; i < 10; ++i) sameHeight += L->vossiks[i].y == L->vossiks[i - 1].y;
+    for (const auto& v : L->vossiks) ++kinds[v.vossikType], snowballs += v.SnowBall;
     for (const auto& log : L->logs) outOfPlayLogs += outOfPlay(*L, log);
+    logs += static_cast<int>(L->logs.size());
+    balloons += static_cast<int>(L->balloons.size());
   }
+  EXPECT_EQ(kinds, (std::map<int, int>{{0, 33}, {1, 60}, {2, 19}, {3, 16}, {4, 14}, {5, 37}, {6, 16}, {9, 5}}))
+      << "the 200 vossiks by kind";
+  EXPECT_EQ(logs, 116);
+  EXPECT_EQ(balloons, 37);
+  EXPECT_EQ(snowballs, 12) << "snowball vossiks";
   EXPECT_EQ(sameHeight, 18) << "hops joining two vossiks at the same height";
   EXPECT_EQ(outOfPlayLogs, 1);
 }
