@@ -43,7 +43,7 @@ void readVossik(JsonReader& r, const json& o, const std::string& at, VossikRecor
   r.number(o, p, "rotation", v.rotation, ranges::kAngle, true);
   r.number(o, p, "rotateTo", v.rotateTo, ranges::kAngle, true);
   r.whole(o, p, "vossikType", v.vossikType, {0, 99}, true);
-  r.whole(o, p, "myTimer", v.myTimer, {0, 19}, false);
+  r.whole(o, p, "myTimer", v.myTimer, {0, 30}, false);
   if (r.ok() && o.contains("left")) {
     bool left = false;
     r.boolean(o, p, "left", left);

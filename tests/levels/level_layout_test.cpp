@@ -92,7 +92,7 @@ TEST(LevelLayout, AFaultyFileIsReportedByFileAndField) {
       {"drifter without a side", "{" + tenVossiks(R"({"x":0,"y":0,"rotation":0,"rotateTo":0,"vossikType":4,"Velocity":70})") +
                                      "," + banana + "}",
        "vossiks[3].left"},
-      {"allowance too big", "{" + tenVossiks(R"({"x":0,"y":0,"rotation":0,"rotateTo":0,"vossikType":9,"myTimer":20})") +
+      {"allowance too big", "{" + tenVossiks(R"({"x":0,"y":0,"rotation":0,"rotateTo":0,"vossikType":9,"myTimer":31})") +
                                 "," + banana + "}",
        "vossiks[3].myTimer"},
       {"no banana", "{" + ok + "}", "banana"},
