@@ -121,10 +121,16 @@ Proof searchLevel(int levelNo, const ProverSettings& st, const std::vector<int>&
     if (pick >= 0) {
       chosen = moves[pick];
     } else {
-      // a balloon took the pimlet: try popping it, for the shots it took
+      // a balloon took the pimlet: try popping it, for the shots it took; first those whose
+      // neighbours a frame either way were taken too, since only they can win with a frame to
+      // spare, then the others
       std::vector<long long> carried;
-      for (std::size_t i = 0; i < out.size() && carried.size() < 12; ++i)
-        if (out[i].balloonFrame >= 0) carried.push_back(moves[i].fireFrame);
+      const auto takenAt = [&](std::size_t i) { return i < out.size() && out[i].balloonFrame >= 0; };
+      for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t i = 0; i < out.size() && carried.size() < 12; ++i) {
+          const bool inRun = i > 0 && takenAt(i - 1) && takenAt(i + 1);
+          if (takenAt(i) && inRun == (pass == 0)) carried.push_back(moves[i].fireFrame);
+        }
       constexpr int kPops = 60;
       std::vector<HopMove> pops;
       for (long long f : carried)
