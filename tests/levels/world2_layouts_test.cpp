@@ -185,10 +185,10 @@ TEST_P(World2Layout, KeepsToTheWorldsBounds) {
   }
 }
 
-/// How far left and right the route goes: the vossiks, and a side slider at the far end of
-/// its first slide, which carries the waiting pimlet there.
+/// How far left and right the route goes: the vossiks, a side slider at the far end of its
+/// first slide, which carries the waiting pimlet there, and the banana.
 std::pair<double, double> routeReach(const LevelLayout& L) {
-  double lo = 1e9, hi = -1e9;
+  double lo = L.banana.x, hi = L.banana.x;
   const double slide = L.LevelScale == 1 ? 200 : 150;
   for (const auto& v : L.vossiks) {
     double far = v.x;
@@ -201,7 +201,7 @@ std::pair<double, double> routeReach(const LevelLayout& L) {
 
 TEST(World2Layouts, TheLevelsThatLeadSidewaysReachTheXTheirLinesName) {
   // level: the x its route leads to; negative leads left
-  const std::map<int, double> leads = {{10, -550}, {11, 1050}};
+  const std::map<int, double> leads = {{10, -550}, {11, 1050}, {21, -660}};
   for (const auto& [level, x] : leads) {
     if (!std::filesystem::exists(layoutFile(level))) continue;
     const auto [lo, hi] = routeReach(load(level));
