@@ -201,7 +201,7 @@ std::pair<double, double> routeReach(const LevelLayout& L) {
 
 TEST(World2Layouts, TheLevelsThatLeadSidewaysReachTheXTheirLinesName) {
   // level: the x its route leads to; negative leads left
-  const std::map<int, double> leads = {{2, 700}, {3, -560}, {9, -500}, {10, -550}, {11, 1050}, {13, -700}, {21, -660}};
+  const std::map<int, double> leads = {{2, 700}, {3, -560}, {9, -500}, {10, -550}, {11, 1050}, {13, -700}, {15, -550}, {21, -660}};
   for (const auto& [level, x] : leads) {
     if (!std::filesystem::exists(layoutFile(level))) continue;
     const auto [lo, hi] = routeReach(load(level));
