@@ -43,7 +43,7 @@ void readVossik(JsonReader& r, const json& o, const std::string& at, VossikRecor
   r.number(o, p, "rotation", v.rotation, ranges::kAngle, true);
   r.number(o, p, "rotateTo", v.rotateTo, ranges::kAngle, true);
   r.whole(o, p, "vossikType", v.vossikType, {0, 99}, true);
-  r.whole(o, p, "myTimer", v.myTimer, {0, 19}, false);
+  r.whole(o, p, "myTimer", v.myTimer, {0, 30}, false);
   if (r.ok() && o.contains("left")) {
     bool left = false;
     r.boolean(o, p, "left", left);
@@ -253,7 +253,9 @@ std::optional<LevelLayout> parseLevelLayout(const std::string& text, const std::
   }
   if (r.ok() && doc.contains("balloons")) {
     if (!doc["balloons"].is_array()) r.fault("balloons", "is not a list");
-    else if (doc["balloons"].size() > 4) r.fault("balloons", "a level has at most four balloons");
+    else if (doc["balloons"].size() > static_cast<std::size_t>(rules.balloonsPerLevel))
+      r.fault("balloons", "a level of world " + std::to_string(rules.world) + " has at most " +
+                              std::to_string(rules.balloonsPerLevel) + " balloons");
     for (std::size_t i = 0; r.ok() && i < doc["balloons"].size(); ++i) {
       const std::string at = "balloons[" + std::to_string(i) + "]";
       const json& o = doc["balloons"][i];

@@ -91,7 +91,7 @@ bool readWorldTheme(const Json& doc, const std::string& source, WorldTheme& out,
   r.onlyKeys(doc, "", {"world", "scene", "background", "scenery", "vossikSheet", "targetSheet", "pimletPicture",
                        "smileImage", "cryImage", "levelMusicFile", "levelMusicVolume", "sounds", "bounceChannels",
                        "popChannel", "deathTicks", "slideDivisor", "shapeSet", "shapeSetScale", "logAlpha",
-                       "nightLayer", "ambient", "hintImages", "snowballs", "vossikTypes", "bonus", "note", "blackHoleSound"});
+                       "nightLayer", "ambient", "hintImages", "snowballs", "balloonsPerLevel", "vossikTypes", "bonus", "note", "blackHoleSound"});
   r.whole(doc, "", "world", t.world, {1, 3}, true);
   r.text(doc, "", "scene", t.scene, true);
   readPicture(r, doc, "background", t.background);
@@ -123,6 +123,7 @@ bool readWorldTheme(const Json& doc, const std::string& source, WorldTheme& out,
   r.boolean(doc, "", "nightLayer", t.nightLayer, true);
   r.boolean(doc, "", "hintImages", t.hintImages, true);
   r.boolean(doc, "", "snowballs", t.snowballs);
+  r.whole(doc, "", "balloonsPerLevel", t.balloonsPerLevel, {0, 8}, false);
   std::string ambient;
   r.text(doc, "", "ambient", ambient, true);
   if (r.ok()) {

@@ -74,6 +74,8 @@ struct WorldTheme {
   bool hintImages = true;
   /// Vossiks of the world's layouts may drop snowballs (SnowBall, SnowBallX).
   bool snowballs = false;
+  /// The most balloons one of the world's levels holds.
+  int balloonsPerLevel = 4;
 
   /// The vossikType numbers the world's layouts may use.
   std::vector<int> vossikTypes = {0, 1, 2, 3, 4, 9, 10};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "levels/world_theme.h"
 #include "tests/levels/level_test_support.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST(LevelLayout, AFaultyFileIsReportedByFileAndField) {
       {"drifter without a side", "{" + tenVossiks(R"({"x":0,"y":0,"rotation":0,"rotateTo":0,"vossikType":4,"Velocity":70})") +
                                      "," + banana + "}",
        "vossiks[3].left"},
-      {"allowance too big", "{" + tenVossiks(R"({"x":0,"y":0,"rotation":0,"rotateTo":0,"vossikType":9,"myTimer":20})") +
+      {"allowance too big", "{" + tenVossiks(R"({"x":0,"y":0,"rotation":0,"rotateTo":0,"vossikType":9,"myTimer":31})") +
                                 "," + banana + "}",
        "vossiks[3].myTimer"},
       {"no banana", "{" + ok + "}", "banana"},
@@ -114,6 +115,31 @@ TEST(LevelLayout, AFaultyFileIsReportedByFileAndField) {
     EXPECT_EQ(error.rfind("level09.json: ", 0), 0u) << f.what << ": " << error;
     EXPECT_NE(error.find(f.field), std::string::npos) << f.what << ": " << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << f.what << ": one line";
+  }
+}
+
+TEST(LevelLayout, WorldThreeHoldsFiveBalloonsAndTheOtherWorldsFour) {
+  const std::string vossiks = R"("vossiks": [)" + [] {
+    std::string s;
+    for (int i = 0; i < 10; ++i) s += std::string(i ? "," : "") + R"({"x":0,"y":0,"rotation":0,"rotateTo":0,"vossikType":9})";
+    return s;
+  }() + "]";
+  auto withBalloons = [&](int n) {
+    std::string b;
+    for (int i = 0; i < n; ++i) b += std::string(i ? "," : "") + R"({"x":0,"y":0})";
+    return "{" + vossiks + R"(, "banana": {"x": 1, "y": 2}, "balloons": [)" + b + "]}";
+  };
+  const struct {
+    int world, balloons;
+    bool reads;
+  } cases[] = {{1, 4, true}, {1, 5, false}, {2, 5, false}, {3, 5, true}, {3, 6, false}};
+  for (const auto& c : cases) {
+    std::string error;
+    const auto L = parseLevelLayout(withBalloons(c.balloons), "level14.json", error, &pv::levels::worldTheme(c.world));
+    EXPECT_EQ(L.has_value(), c.reads) << "world " << c.world << ", " << c.balloons << " balloons: " << error;
+    if (!c.reads) {
+      EXPECT_NE(error.find("balloons"), std::string::npos) << error;
+    }
   }
 }
 

@@ -185,6 +185,31 @@ TEST_P(World2Layout, KeepsToTheWorldsBounds) {
   }
 }
 
+/// How far left and right the route goes: the vossiks, a side slider at the far end of its
+/// first slide, which carries the waiting pimlet there, and the banana.
+std::pair<double, double> routeReach(const LevelLayout& L) {
+  double lo = L.banana.x, hi = L.banana.x;
+  const double slide = L.LevelScale == 1 ? 200 : 150;
+  for (const auto& v : L.vossiks) {
+    double far = v.x;
+    if (v.vossikType == 2) far += v.left.value_or(false) ? -slide : slide;
+    lo = std::min({lo, v.x, far});
+    hi = std::max({hi, v.x, far});
+  }
+  return {lo, hi};
+}
+
+TEST(World2Layouts, TheLevelsThatLeadSidewaysReachTheXTheirLinesName) {
+  // level: the x its route leads to; negative leads left
+  const std::map<int, double> leads = {{2, 700}, {3, -560}, {9, -500}, {10, -550}, {11, 1050}, {13, -700}, {15, -550}, {21, -660}};
+  for (const auto& [level, x] : leads) {
+    if (!std::filesystem::exists(layoutFile(level))) continue;
+    const auto [lo, hi] = routeReach(load(level));
+    if (x < 0) EXPECT_LE(lo, x) << "level " << level << " leads left only to x " << lo;
+    else EXPECT_GE(hi, x) << "level " << level << " leads right only to x " << hi;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, World2Layout, ::testing::ValuesIn(world2Lines()),
                          [](const ::testing::TestParamInfo<Line>& p) { return "Level" + std::to_string(p.param.level); });
 

@@ -3,10 +3,12 @@
 // later together with every input after it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -123,6 +125,31 @@ TEST_P(World2Solution, ReplayedByTheGameItWinsAlsoAFrameEitherWay) {
   }
 }
 
+/// The script's touches besides the fire button, each as the lines it takes: a tap is one
+/// line (a pop, or one turn of a log), a drag is its finger's lines from down to up.
+std::vector<std::vector<std::size_t>> touchesOf(const std::vector<Line>& lines) {
+  std::vector<std::vector<std::size_t>> touches;
+  std::map<std::string, std::size_t> open;  // finger -> its touch
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (lines[k].ms < 0 || lines[k].rest == " tap 420 260") continue;
+    std::istringstream s(lines[k].rest);
+    std::string what, finger;
+    s >> what >> finger;
+    if (what == "tap") {
+      touches.push_back({k});
+    } else if (what == "down") {
+      open[finger] = touches.size();
+      touches.push_back({k});
+    } else if (const auto it = open.find(finger); it != open.end()) {
+      touches[it->second].push_back(k);
+      if (what == "up" || what == "cancel") open.erase(it);
+    } else {
+      touches.push_back({k});
+    }
+  }
+  return touches;
+}
+
 TEST_P(World2Solution, ATouchThePlayNeedsCannotBeLeftOut) {
   const int level = GetParam();
   if (!laidOut(level)) GTEST_SKIP() << "level " << level << " is not laid out yet";
@@ -130,17 +157,27 @@ TEST_P(World2Solution, ATouchThePlayNeedsCannotBeLeftOut) {
   ASSERT_TRUE(fs::exists(script));
   pvtest::TempDir dir;
   const std::vector<Line> lines = readScript(script);
-  for (std::size_t k = 0; k < lines.size(); ++k) {
+  const auto touches = touchesOf(lines);
+  for (std::size_t t = 0; t < touches.size(); ++t) {
     // every input but the fire button (a pop, a turn, a drag) is there because the play needs it
-    if (lines[k].ms < 0 || lines[k].rest == " tap 420 260") continue;
     std::string without;
     for (std::size_t i = 0; i < lines.size(); ++i)
-      if (i != k) without += lines[i].text + "\n";
-    const std::string file = dir.path() + "/without" + std::to_string(k) + ".script";
+      if (std::find(touches[t].begin(), touches[t].end(), i) == touches[t].end()) without += lines[i].text + "\n";
+    const std::string file = dir.path() + "/without" + std::to_string(t) + ".script";
     std::ofstream(file) << without;
-    EXPECT_LT(replay(level, file, dir, "without" + std::to_string(k)), 0)
-        << "level " << level << " still wins without \"" << lines[k].text << "\"";
+    // a play that is not won stores no score above 0, whether or not its loss has come yet
+    EXPECT_LE(replay(level, file, dir, "without" + std::to_string(t)), 0)
+        << "level " << level << " still wins without \"" << lines[touches[t].front()].text << "\"";
   }
+}
+
+TEST(World2Solutions, ADragIsOneTouchAndEveryTapIsItsOwn) {
+  const std::vector<Line> lines = {
+      {-1, "", "# a comment"},      {100, " tap 420 260", ""},  {200, " tap 35 139", ""},
+      {300, " down 1 50 60", ""},   {333, " move 1 60 60", ""}, {366, " up 1 70 60", ""},
+      {400, " tap 35 139", ""},     {500, " tap 420 260", ""},
+  };
+  EXPECT_EQ(touchesOf(lines), (std::vector<std::vector<std::size_t>>{{2}, {3, 4, 5}, {6}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(World2, World2Solution, ::testing::ValuesIn(pv::vossikSlots()),

@@ -121,22 +121,46 @@ Proof searchLevel(int levelNo, const ProverSettings& st, const std::vector<int>&
     if (pick >= 0) {
       chosen = moves[pick];
     } else {
-      // a balloon took the pimlet: try popping it, for the shots it took
+      // a balloon took the pimlet: try popping it, for the shots it took; first those whose
+      // neighbours a frame either way were taken too, since only they can win with a frame to
+      // spare, then the others
       std::vector<long long> carried;
-      for (std::size_t i = 0; i < out.size() && carried.size() < 12; ++i)
-        if (out[i].balloonFrame >= 0) carried.push_back(moves[i].fireFrame);
-      constexpr int kPops = 60;
+      const auto takenAt = [&](std::size_t i) { return i < out.size() && out[i].balloonFrame >= 0; };
+      for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t i = 0; i < out.size() && carried.size() < 12; ++i) {
+          const bool inRun = i > 0 && takenAt(i - 1) && takenAt(i + 1);
+          if (takenAt(i) && inRun == (pass == 0)) carried.push_back(moves[i].fireFrame);
+        }
+      // pops soon after the catch first; a balloon that must first carry the pimlet along a
+      // log is popped later
+      constexpr int kPopRanges[][2] = {{2, 62}, {62, 182}};
       std::vector<HopMove> pops;
-      for (long long f : carried)
-        for (int p = 2; p < 2 + kPops; ++p) pops.push_back({f, p});
-      std::vector<HopOutcome> popOut = tryMoves(s, pops, st.jobs);
-      // neighbours: the shot a frame either way with the same pop delay
-      const int n = static_cast<int>(pops.size());
-      pick = bestMove(popOut, [&](int i, int d) {
-        for (int j = 0; j < n; ++j)
-          if (pops[j].fireFrame == pops[i].fireFrame + d && pops[j].popAfter == pops[i].popAfter) return j;
-        return -1;
-      }, 1);
+      for (const auto& range : kPopRanges) {
+        if (carried.empty()) break;
+        pops.clear();
+        for (long long f : carried)
+          for (int p = range[0]; p < range[1]; ++p) pops.push_back({f, p});
+        std::vector<HopOutcome> popOut = tryMoves(s, pops, st.jobs);
+        // neighbours: the shot a frame either way with the same pop delay
+        const int n = static_cast<int>(pops.size());
+        // and a pop a frame either way after the same shot must win too
+        std::vector<bool> popSteady(n, false);
+        for (int i = 0; i < n; ++i) {
+          int around = 0;
+          for (int j = 0; j < n; ++j)
+            around += pops[j].fireFrame == pops[i].fireFrame && popOut[j].made &&
+                      (pops[j].popAfter == *pops[i].popAfter - 1 || pops[j].popAfter == *pops[i].popAfter + 1);
+          popSteady[i] = around == 2;
+        }
+        for (int i = 0; i < n; ++i)
+          if (!popSteady[i]) popOut[i].made = false;
+        pick = bestMove(popOut, [&](int i, int d) {
+          for (int j = 0; j < n; ++j)
+            if (pops[j].fireFrame == pops[i].fireFrame + d && pops[j].popAfter == pops[i].popAfter) return j;
+          return -1;
+        }, 1);
+        if (pick >= 0) break;
+      }
       std::optional<HopMove> touched;
       if (pick < 0)
         touched = searchTouchedShot(s, first, st.fireWindow, st.jobs, [&](const std::vector<HopOutcome>& o) {
