@@ -51,6 +51,7 @@ void LevelBlackHoles::shrink(const ShrinkStep& step) {
 bool LevelBlackHoles::takes(const BlackHole& entry) const {
   const double x = entry.image->x() + site_.world->x();
   const double y = entry.image->y() + site_.world->y();
+  if (inside_) return false;
   return x > 0 && x < kScreenWidth && y > 0 && y < kScreenHeight && entry.image->alpha() != 0;
 }
 
@@ -61,6 +62,7 @@ void LevelBlackHoles::swallow(const BlackHole& entry) {
   engine::Engine& e = site_.engine();
   // a carried pimlet's balloon bursts first; the flight limit becomes the longer one
   hooks_.swallowed();
+  inside_ = true;
   if (site_.options.sound) e.audio.play(suck_, kSuckChannel);
   e.physics.setGravity(0, 0);
   body->setAngularVelocity(0);
@@ -76,6 +78,7 @@ void LevelBlackHoles::swallow(const BlackHole& entry) {
 }
 
 void LevelBlackHoles::BlackHolePimlet(int pair, const std::weak_ptr<engine::Image>& weak) {
+  inside_ = false;
   const std::shared_ptr<engine::Image> pimlet = weak.lock();
   // the flight may have ended meanwhile (the level was lost): nothing comes out
   if (!pimlet || pimlet != hooks_.pimlet()) return;

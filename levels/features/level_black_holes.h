@@ -67,6 +67,9 @@ class LevelBlackHoles : public LevelFeature {
   engine::SoundHandle suck_;
   Hooks hooks_;
   std::vector<BlackHole> holes_;
+  /// From an entry's contact to its exit the pimlet is inside the hole, where nothing
+  /// else takes it: a fast pimlet can touch the entry's trigger again as it is drawn in.
+  bool inside_ = false;
 };
 
 }  // namespace pv::levels

@@ -163,6 +163,28 @@ TEST_P(BlackHoleSpent, AnEntryActsUntilItHasFadedAndNeverAfter) {
   EXPECT_NEAR(lossTime(run, shot + 5000), shot + 4000, 1e-6);
 }
 
+class BlackHoleFastEntry : public ::testing::TestWithParam<double> {};
+
+// A pimlet shot straight up at a shrunk level meets the trigger already past its centre at
+// some heights; drawn in, it must not be swallowed a second time on its way.
+TEST_P(BlackHoleFastEntry, ASwallowedPimletIsTakenOnceAndComesOutWhole) {
+  pvtest::TempDir dir;
+  LevelRun run(4, flightPast(0, pair(240, GetParam(), 100, 300), 0.7), dir, kWorld);
+  run.fireWhenArmed();
+  const double rotation = run.level().pimlet()->rotation();
+  const double entered = waitForEntry(run, 600);
+  ASSERT_GT(entered, 0);
+  run.game().runUntil(entered + 700);
+  EXPECT_EQ(sucks(run).size(), 1u);
+  const auto& pimlet = run.level().pimlet();
+  EXPECT_NEAR(pimlet->rotation(), rotation, 1e-6);
+  EXPECT_DOUBLE_EQ(pimlet->xScale(), 0.7);
+  EXPECT_DOUBLE_EQ(pimlet->alpha(), 1);
+  EXPECT_NEAR(pimlet->x(), run.level().blackHoles()[1].image->x(), 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, BlackHoleFastEntry, ::testing::Values(72, 96, 121, 145, 170, 195, 220, 160));
+
 INSTANTIATE_TEST_SUITE_P(Fall, BlackHoleSpent,
                          ::testing::Values(SpentCase{"BackWhileFading", 40, 2}, SpentCase{"BackWhenSpent", 120, 1}),
                          [](const ::testing::TestParamInfo<SpentCase>& p) { return std::string(p.param.name); });
