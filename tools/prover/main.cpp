@@ -19,18 +19,20 @@
 namespace {
 
 const char* kUsage =
-    "usage: pv-prover [--world W] [--level N]... [--out DIR] [--assets DIR] [--jobs J] [--window FRAMES] [--trace] [--check [--paths DIR]]\n"
+    "usage: pv-prover [--world W] [--level N]... [--out DIR] [--assets DIR] [--jobs J] [--window FRAMES] [--trace] [--check [--paths DIR] [--within POINTS]]\n"
     "  Searches a winning input script for each level (default: every vossik level of the world)\n"
     "  and writes DIR/wW-lNN.script (default DIR: the world's solutions folder).\n"
     "  --check replays the scripts already in DIR instead and reports what their plays come near;\n"
-    "  --paths writes the pimlet's flight in each of them to DIR/pathN.txt.\n";
+    "  --paths writes the pimlet's flight in each of them to DIR/pathN.txt;\n"
+    "  --within lists what the plays come within POINTS of (default 40).\n";
 
 
 /// Replays each stored script and tells its score and what its play comes near.
-int checkScripts(const std::vector<int>& levels, const std::string& dir, const pv::prover::ProverSettings& st) {
+int checkScripts(const std::vector<int>& levels, const std::string& dir, const pv::prover::ProverSettings& st,
+                 double within) {
   namespace fs = std::filesystem;
   int lost = 0;
-  std::printf("| level | score | inputs | comes within 40 points of |\n|---|---|---|---|\n");
+  std::printf("| level | score | inputs | comes within %.0f points of |\n|---|---|---|---|\n", within);
   for (int n : levels) {
     char name[32];
     std::snprintf(name, sizeof name, "w%d-l%02d.script", st.world, n);
@@ -47,7 +49,7 @@ int checkScripts(const std::vector<int>& levels, const std::string& dir, const p
     std::error_code ec;
     fs::remove_all(scratch, ec);
     lost += !r.won;
-    std::printf("| %d | %s%lld | %d | %s |\n", n, r.won ? "" : "lost at ", r.score, inputs, pv::prover::nearList(r, 40).c_str());
+    std::printf("| %d | %s%lld | %d | %s |\n", n, r.won ? "" : "lost at ", r.score, inputs, pv::prover::nearList(r, within).c_str());
     std::fflush(stdout);
   }
   return lost == 0 ? 0 : 1;
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
   std::vector<int> levels;
   std::string outDir;
   bool check = false;
+  double within = 40;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto value = [&]() -> std::string {
@@ -80,6 +83,7 @@ int main(int argc, char** argv) {
     else if (a == "--trace") st.trace = true;
     else if (a == "--check") check = true;
     else if (a == "--paths") st.pathDir = value();
+    else if (a == "--within") within = std::atof(value().c_str());
     else {
       std::fprintf(stderr, "pv-prover: unknown option %s\n%s", a.c_str(), kUsage);
       return 2;
@@ -95,7 +99,7 @@ int main(int argc, char** argv) {
   const fs::path scratch = fs::temp_directory_path() / ("pv-prover-" + std::to_string(::getpid()));
 
   int failed = 0;
-  if (check) return checkScripts(levels, outDir, st);
+  if (check) return checkScripts(levels, outDir, st, within);
   std::printf("| level | score | stars | hops | touches | comes within 40 points of |\n|---|---|---|---|---|---|\n");
   for (int n : levels) {
     st.dataDir = (scratch / std::to_string(n)).string();
