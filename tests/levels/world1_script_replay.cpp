@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/slot_plan.h"
+#include "tests/levels/binary_play.h"
 #include "tests/support/headless_game.h"
 
 namespace pvtest {
@@ -90,25 +91,18 @@ std::vector<int> levelsWithScripts(int world) {
 
 std::string world1Script(int level) { return worldScript(1, level); }
 
-Replay replayLevel(int level, const std::string& script, int world) {
+Replay replayLevel(int level, const std::string& script, int world, const std::string& dataDir) {
   TempDir dir;
-  const std::string data = dir.path() + "/data", events = dir.path() + "/events.jsonl",
-                    file = dir.path() + "/play.script";
-  std::ofstream(file) << script;
-  const std::string cmd = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '" + gameBinary() +
-                          "' --headless --start game" + std::to_string(world) + " --world " + std::to_string(world) + " --level " + std::to_string(level) + " --script '" +
-                          file + "' --data-dir '" + data + "' --events '" + events + "' 2>/dev/null";
+  const BinaryResult run = runBinary({.scene = "game" + std::to_string(world), .world = world, .level = level,
+                                      .script = script, .dataDir = dataDir.empty() ? dir.path() + "/data" : dataDir,
+                                      .workDir = dir.path(), .tag = "replay"});
   Replay r;
-  const int rc = std::system(cmd.c_str());
-  r.exitedCleanly = WIFEXITED(rc) && WEXITSTATUS(rc) == 0;
+  r.exitedCleanly = run.exitedCleanly;
   const std::string key = "World" + std::to_string(world) + "x" + std::to_string(level);
-  std::ifstream in(events);
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty()) continue;
-    const auto e = nlohmann::json::parse(line);
-    if (e["ev"] == "store" && e["key"] == key) r.stored = e["value"].get<long long>();
-    if (e["ev"] == "sound" && e["file"] == "lose.mp3") r.lost = true;
-  }
+  for (const auto& e : run.eventsOf("store"))
+    if (e["key"] == key) r.stored = e["value"].get<long long>();
+  for (const auto& e : run.eventsOf("sound"))
+    if (e["file"] == "lose.mp3") r.lost = true;
   return r;
 }
 

@@ -36,10 +36,12 @@ struct Replay {
   bool exitedCleanly = false;
   bool lost = false;       // the loss sound played
   long long stored = -1;   // the level's best score as stored, -1 for none
-  bool won() const { return exitedCleanly && !lost && stored >= 0; }
+  // start-up stores a level's best as 0, so only a score above it is a win
+  bool won() const { return exitedCleanly && !lost && stored > 0; }
 };
-/// Plays a script through the game binary, headless, from a fresh data folder.
-Replay replayLevel(int level, const std::string& script, int world = 1);
+/// Plays a script through the game binary, headless, from a fresh data folder (`dataDir`,
+/// when given, is that folder and is kept for the caller to read).
+Replay replayLevel(int level, const std::string& script, int world = 1, const std::string& dataDir = {});
 
 /// The stored winning script of a level of a world, and the world's levels that have one.
 std::string worldScript(int world, int level);

@@ -3,19 +3,16 @@
 // on channel 7) and the level is lost; the winning shot of the same hop passes the log untouched.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <fstream>
+#include <algorithm>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/levels/binary_play.h"
+#include "tests/levels/world1_script_replay.h"
 #include "tests/support/headless_game.h"
 
 namespace {
-
-constexpr double kFrameMs = 1000.0 / 30.0;
 
 struct WrongTurn {
   const char* name;
@@ -36,18 +33,10 @@ const WrongTurn kWrongTurns[] = {
 
 /// The winning script's inputs up to `shot`, that one moved by `frames` frames; nothing after.
 std::string playUpTo(int level, int shot, int frames) {
-  std::ifstream in(pvtest::slotScriptFile(2, level));
-  std::string out, line;
-  for (int input = 0; input < shot && std::getline(in, line);) {
-    std::istringstream s(line);
-    std::string at, rest;
-    long long ms = 0;
-    if (!(s >> at >> ms) || at != "at") continue;
-    std::getline(s, rest);
-    if (++input == shot) ms = static_cast<long long>(std::floor((std::llround(ms / kFrameMs) + frames) * kFrameMs));
-    out += "at " + std::to_string(ms) + rest + "\n";
-  }
-  return out;
+  auto lines = pvtest::scriptLines(pvtest::readFile(pvtest::slotScriptFile(2, level)));
+  lines.resize(std::min<std::size_t>(lines.size(), shot));
+  if (!lines.empty()) lines.back().ms = pvtest::msOfFrame(pvtest::frameOfMs(lines.back().ms) + frames);
+  return pvtest::scriptText(lines);
 }
 
 struct Flight {
